@@ -57,6 +57,7 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
     grid->setColumnStretch(2, 288);
     outer->addLayout(grid, 1);
 
+    m_singleClick.setObjectName(QStringLiteral("tmSideLearntHint"));
     m_singleClick.setSingleShot(true);
     m_singleClick.setInterval(QApplication::doubleClickInterval());
     connect(&m_singleClick, &QTimer::timeout, this,
@@ -75,7 +76,9 @@ ClickableText* ActionsPanel::tile(const QString& objectName, const QString& acti
     text->setWordWrap(true);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     if (actionName == QLatin1String("SideLearnt0")) {
-        connect(text, &ClickableText::clicked, &m_singleClick, qOverload<>(&QTimer::start));
+        // The wait starts at each press, as the system's double click is timed from press to
+        // press; the release that ends a double click starts nothing.
+        connect(text, &ClickableText::pressed, &m_singleClick, qOverload<>(&QTimer::start));
         connect(text, &ClickableText::doubleClicked, this, [this, actionName] {
             m_singleClick.stop();
             m_actions.runHandler(actionName);

@@ -26,7 +26,7 @@ private:
     ClickableText* tile(const QString& objectName, const QString& actionName);
 
     ActionList& m_actions;
-    // A single click on the double-click tile, waiting to see whether a second click follows.
-    QTimer m_singleClick;
+    // A press on the double-click tile, waiting to see whether a double click follows.
+    QTimer m_singleClick{this};
     QList<QPair<ClickableText*, QString>> m_tiles;
 };

@@ -293,13 +293,13 @@ void TestFormVocadrill::sideLearntTileExplainsItsDoubleClick()
 
     WindowTest::guardsExpire(window);
     message->MyMessage(QString());
-    // A double click as the system delivers one, to the widget hit-testing finds there.
-    QWidget* target = window.childAt(tile);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, tile));
-    QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&window, tile));
-    // The side is taken as learnt, which closes the panel.
+    // A double click as the system delivers one to the window: press, release, press, double
+    // click, release, each to the widget that the window finds at the tile's place.
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, tile);
+    // The side is taken as learnt, which closes the panel, and no hint is on its way.
+    QVERIFY(window.engine().shownCards().MyVocabula("cat = кошка").DoneQ);
     QVERIFY(!visible(window, "recActions"));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QVERIFY(!child<QTimer>(window, "tmSideLearntHint")->isActive());
     QCOMPARE(message->text(), QString());
 }
 
