@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+QString SwappedLine(const QString& line)
+{
+    return ValueOf(line) + QLatin1String(" = ") + KeyOf(line);
+}
+
 void SwapLines(QStringList& lines)
 {
     for (QString& line : lines)
-        line = ValueOf(line) + QLatin1String(" = ") + KeyOf(line);
+        line = SwappedLine(line);
 }
 
 void SwapLines(StringList& lines)

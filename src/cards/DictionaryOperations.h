@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// Exchanges the sides of every line: "question = answer" becomes "answer = question", comments
-// and bracket groups moving with the text that holds them. One change for the whole list.
+// Exchanges the sides of a line: "question = answer" becomes "answer = question", comments and
+// bracket groups moving with the text that holds them.
+QString SwappedLine(const QString& line);
+// SwappedLine of every line, as one change for the whole list.
 void SwapLines(QStringList& lines);
 void SwapLines(StringList& lines);
 

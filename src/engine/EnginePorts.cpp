@@ -7,6 +7,8 @@ QString messageLabelName(Message message)
         return QStringLiteral("msSelectDictionaryToLearn");
     case Message::NoWordsInDictionary:
         return QStringLiteral("msNoWordsInDictionary");
+    case Message::CardNotInDictionary:
+        return QStringLiteral("msCardNotInDictionary");
     }
     return {};
 }

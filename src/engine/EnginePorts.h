@@ -51,6 +51,7 @@ enum class Message
 {
     SelectDictionaryToLearn,
     NoWordsInDictionary,
+    CardNotInDictionary,
 };
 
 // "msSelectDictionaryToLearn" and so on: the object name of the label holding the text.

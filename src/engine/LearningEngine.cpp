@@ -1,6 +1,7 @@
 #include "engine/LearningEngine.h"
 
 #include "cards/CardLine.h"
+#include "cards/DictionaryOperations.h"
 #include "cards/DictionaryStore.h"
 #include "engine/DictionaryLines.h"
 #include "engine/LearntTest.h"
@@ -56,7 +57,7 @@ void LearningEngine::MyNext(bool TakeFirstLine)
         askForDictionary();
         return;
     }
-    m_thrownOut = false;
+    m_fate = CardFate::Learning;
     if (TakeFirstLine) {
         setCurrentLine(dict.at(0));
     } else {
@@ -118,16 +119,22 @@ void LearningEngine::Learnt0()
     if (m_ports.input.waitAfterZoomRunning())
         return;
     m_ports.input.restartGesture();
-    // The card on screen is counted, also when Swap or Sort has changed its line since it was
-    // drawn; in automatic mode a card thrown out stays on screen, its other side revealed, and a
-    // Learnt on it then counts nothing.
-    const bool counts = !m_thrownOut;
-    if (counts) {
-        m_store.LearntSL.append(CurrentLine());
-        setLearntNumber(m_store.LearntNumber + 1);
-        emit learntCounted(1);
+    // A card is counted learnt once: in automatic mode a card that the learnt test has counted,
+    // or that was thrown out, stays on screen with its other side revealed, and a Learnt on it
+    // only goes on.
+    if (m_fate != CardFate::Learning) {
+        Next0();
+        return;
     }
-    throwOut(counts);
+    const qsizetype index = indexOfCardOnScreen();
+    if (index < 0) {
+        tellNotInDictionary();
+        return;
+    }
+    m_store.LearntSL.append(m_store.MyDictSL.at(index));
+    setLearntNumber(m_store.LearntNumber + 1);
+    emit learntCounted(1);
+    throwOut(index, Removal::Kind::Learnt);
 }
 
 void LearningEngine::SideLearnt0()
@@ -170,7 +177,16 @@ void LearningEngine::Delete0()
     }
     if (m_ports.input.waitAfterZoomRunning())
         return;
-    throwOut(false);
+    if (m_fate == CardFate::ThrownOut) {
+        Next0();
+        return;
+    }
+    const qsizetype index = indexOfCardOnScreen();
+    if (index < 0) {
+        tellNotInDictionary();
+        return;
+    }
+    throwOut(index, Removal::Kind::Deleted);
 }
 
 void LearningEngine::Say0()
@@ -189,18 +205,33 @@ void LearningEngine::Say0()
         m_ports.speech.say(text, speechLanguageOf(text));
 }
 
-void LearningEngine::throwOut(bool counted)
+// The card on screen in the open dictionary: its own line, or the line that Swap made of it
+// since it was drawn; -1 when the dictionary holds neither.
+qsizetype LearningEngine::indexOfCardOnScreen() const
+{
+    const qsizetype index = DictionaryLines::indexOfExactLine(m_store.MyDictSL, CurrentLine());
+    if (index >= 0)
+        return index;
+    return DictionaryLines::indexOfExactLine(m_store.MyDictSL, SwappedLine(CurrentLine()));
+}
+
+// Learnt or Delete on a card that the open dictionary does not hold (it came from another
+// dictionary): nothing is taken out, the learner is told so, and the next card comes.
+void LearningEngine::tellNotInDictionary()
+{
+    m_ports.messages.MyMessage(m_ports.messages.text(Message::CardNotInDictionary));
+    Next0();
+}
+
+void LearningEngine::throwOut(qsizetype index, Removal::Kind kind)
 {
     m_ports.input.restartGesture();
-    const QString line = CurrentLine();
-    const qsizetype index = DictionaryLines::indexOfExactLine(m_store.MyDictSL, line);
-    if (index >= 0)
-        DictionaryLines::removeLine(m_store.MyDictSL, index);
-    if (index >= 0 || counted)
-        recordRemoval({counted ? Removal::Kind::Learnt : Removal::Kind::Deleted, m_store.MyDictPath,
-                       line, index, QString(), counted});
-    m_thrownOut = true;
-    m_shownCards.remove(line);
+    const QString line = m_store.MyDictSL.at(index);
+    DictionaryLines::removeLine(m_store.MyDictSL, index);
+    const bool counted = kind == Removal::Kind::Learnt;
+    recordRemoval({kind, m_store.MyDictPath, line, index, QString(), counted});
+    m_fate = CardFate::ThrownOut;
+    m_shownCards.remove(CurrentLine());
     if (settings().Vibration)
         m_ports.sound.Vibrate(m_store.paths().SoundPath);
     m_ports.screens.hideActions();
@@ -218,14 +249,15 @@ void LearningEngine::recordRemoval(Removal removal)
     emit cardRemoved(removal);
 }
 
-LearningEngine::UndoResult LearningEngine::Undo0(QString& line)
+LearningEngine::UndoResult LearningEngine::Undo0(Removal& removal)
 {
-    if (m_removals.isEmpty())
-        return UndoResult::NothingToUndo;
-    const Removal removal = m_removals.takeLast();
-    line = removal.line;
-    if (removal.dictPath != m_store.MyDictPath)
+    if (!m_removals.takeLast(m_store.MyDictPath, removal)) {
+        const Removal* elsewhere = m_removals.latestElsewhere(m_store.MyDictPath);
+        if (!elsewhere)
+            return UndoResult::NothingToUndo;
+        removal = *elsewhere;
         return UndoResult::OtherDictionary;
+    }
     putBack(removal, m_store.MyDictSL);
     if (removal.counted) {
         m_store.takeBackLearnt(removal.line);
@@ -336,6 +368,7 @@ void LearningEngine::CheckAndSend()
         return;
     setLearntNumber(m_store.LearntNumber + 1);
     DictionaryLines::moveToEnd(dict, index);
+    m_fate = CardFate::CountedLearnt;
     m_shownCards.remove(line);
     m_store.LearntSL.append(line);
     emit learntCounted(1);

@@ -63,8 +63,9 @@ public:
         OtherDictionary,
         BroughtBack,
     };
-    // Puts the latest removal back; its line in line.
-    UndoResult Undo0(QString& line);
+    // Puts the open dictionary's latest removal back, told in removal. When the open dictionary
+    // has none, removal is the latest of another dictionary, which stays to come back there.
+    UndoResult Undo0(Removal& removal);
 
     bool isAutomatic() const { return m_automatic.isOn(); }
     // The change of cbAuto: switching on shows the first card at once.
@@ -112,7 +113,10 @@ private:
     void askSide();
     void setLearntNumber(qint32 number);
     void askForDictionary();
-    void throwOut(bool counted);
+    qsizetype indexOfCardOnScreen() const;
+    void tellNotInDictionary();
+    // Takes line index, the card on screen, out of the dictionary as a removal of that kind.
+    void throwOut(qsizetype index, Removal::Kind kind);
 
     DataRecord& m_record;
     DictionaryStore& m_store;
@@ -127,8 +131,15 @@ private:
 
     // The side MyNext asked of the card on screen, for Side learnt with both sides on display.
     AskedSide m_askedSide = AskedSide::None;
-    // The card on screen has been thrown out by Learnt or Delete.
-    bool m_thrownOut = false;
+    // What has become of the card on screen since it was drawn: counted learnt by the learnt
+    // test (its line moved to the end), or thrown out by Learnt or Delete.
+    enum class CardFate
+    {
+        Learning,
+        CountedLearnt,
+        ThrownOut,
+    };
+    CardFate m_fate = CardFate::Learning;
     // The hint's pause is running: actions arriving meanwhile are dropped, not nested.
     bool m_pausing = false;
 };

@@ -28,17 +28,21 @@ struct Removal
     bool counted = false;
 };
 
-// The last removals of the run, most recent last, for the learner to take back one by one.
+// The last removals of the run, the latest Kept of each dictionary, for the learner to take
+// back one by one, most recent first, in the dictionary they came from.
 class Removals
 {
 public:
     static constexpr qsizetype Kept = 20;
 
     void record(Removal removal);
-    bool isEmpty() const { return m_removals.isEmpty(); }
-    Removal takeLast() { return m_removals.takeLast(); }
+    // Takes the latest removal from the dictionary into removal; false when it has none.
+    bool takeLast(const QString& dictPath, Removal& removal);
+    // The latest removal from any other dictionary, or nullptr.
+    const Removal* latestElsewhere(const QString& dictPath) const;
 
 private:
+    // Every dictionary's removals, in the order they were made.
     QList<Removal> m_removals;
 };
 

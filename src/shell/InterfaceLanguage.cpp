@@ -160,7 +160,6 @@ constexpr Row addedRussianRows[] = {
     {"Learnt: %1. Ctrl+Z brings it back.", "Выучено: %1. Ctrl+Z вернёт карточку."},
     {"Replaced: %1. Ctrl+Z brings it back.", "Заменено: %1. Ctrl+Z вернёт карточку."},
     {"Nothing to bring back", "Нечего возвращать"},
-    {"%1 was removed from another dictionary", "«%1» убрано из другого словаря"},
     {"Brought back: %1", "Возвращено: %1"},
     {"Tap an upper corner of this screen for the first card.",
      "Коснитесь верхнего угла этого экрана, чтобы увидеть первую карточку."},
@@ -186,6 +185,11 @@ constexpr Row addedRussianRows[] = {
     {"Working on the dictionary…", "Идёт работа со словарём…"},
     {"Please wait until the work on the dictionary ends",
      "Подождите, пока закончится работа со словарём"},
+    // Removals kept per dictionary, and Learnt or Delete on a card the dictionary does not hold.
+    {"%1 was removed from the dictionary %2: open it, and Ctrl+Z brings it back there",
+     "«%1» убрано из словаря «%2»: откройте его, и там Ctrl+Z вернёт карточку"},
+    {"This card is not in the open dictionary: nothing was taken out",
+     "Этой карточки нет в открытом словаре: ничего не убрано"},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ constexpr Message messages[] = {
     {"msMakeCards",
      QT_TR_NOOP("This file has no card lines, but most of its lines are two fields. Make them "
                 "into cards, first field = second field?")},
+    {"msCardNotInDictionary",
+     QT_TR_NOOP("This card is not in the open dictionary: nothing was taken out")},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/UndoRemovals.h"
 
 #include "cards/CardLine.h"
+#include "cards/FileNames.h"
 #include "shell/WindowParts.h"
 
 #include <QMainWindow>
@@ -35,16 +36,18 @@ void UndoRemovals::tellRemoval(const Removal& removal)
 
 void UndoRemovals::Undo0Execute()
 {
-    QString line;
-    switch (m_parts.engine->Undo0(line)) {
+    Removal removal;
+    switch (m_parts.engine->Undo0(removal)) {
     case LearningEngine::UndoResult::NothingToUndo:
         m_parts.MyMessage(tr("Nothing to bring back"));
         break;
     case LearningEngine::UndoResult::OtherDictionary:
-        m_parts.MyMessage(tr("%1 was removed from another dictionary").arg(QuestionOf(line)));
+        m_parts.MyMessage(
+            tr("%1 was removed from the dictionary %2: open it, and Ctrl+Z brings it back there")
+                .arg(QuestionOf(removal.line), BareFileName(removal.dictPath)));
         break;
     case LearningEngine::UndoResult::BroughtBack:
-        m_parts.MyMessage(tr("Brought back: %1").arg(QuestionOf(line)));
+        m_parts.MyMessage(tr("Brought back: %1").arg(QuestionOf(removal.line)));
         break;
     }
 }

@@ -243,8 +243,8 @@ public:
         } else if (code == u"SWAP") {
             SwapLines(store.MyDictSL);
         } else if (code == u"U") {
-            QString line;
-            engine.Undo0(line);
+            Removal removal;
+            engine.Undo0(removal);
         } else if (code == u"SAY") {
             engine.Say0();
         } else

@@ -38,6 +38,8 @@ private slots:
     void hintHoldsActionsBack();
     void realPauseLetsQueuedWorkRun();
     void cardOfAnotherDictionaryIsNotCounted();
+    void cardOfAnotherDictionaryIsNotTakenOut_data();
+    void cardOfAnotherDictionaryIsNotTakenOut();
     void corpusRunEndsInTheSavedFiles();
 };
 
@@ -149,13 +151,21 @@ void TestLearningRun::scenario_data()
         << u"cards=1"_s << abc << QList<int>{} << QStringList{u"N a|"_s, u"L b|"_s}
         << QStringList{u"b = 2"_s, u"c = 3"_s} << a << 1 << sound;
 
-    QTest::newRow("Learnt counts the card on screen after Swap changed its line")
-        << u"cards=1"_s << abc << QList<int>{} << QStringList{u"N a|"_s, u"SWAP"_s, u"L 1|"_s}
-        << QStringList{u"1 = a"_s, u"2 = b"_s, u"3 = c"_s} << a << 1 << sound;
+    QTest::newRow("Learnt after Swap takes out the card on screen as Swap left it")
+        << u"cards=1"_s << abc << QList<int>{} << QStringList{u"N a|"_s, u"SWAP"_s, u"L 2|"_s}
+        << QStringList{u"2 = b"_s, u"3 = c"_s} << QStringList{u"1 = a"_s} << 1 << sound;
+
+    QTest::newRow("Delete after Swap takes out the card on screen as Swap left it")
+        << u"cards=1"_s << abc << QList<int>{} << QStringList{u"N a|"_s, u"SWAP"_s, u"D 2|"_s}
+        << QStringList{u"2 = b"_s, u"3 = c"_s} << QStringList{} << 0 << sound;
+
+    QTest::newRow("automatic: Learnt on a card the learnt test counted counts nothing more")
+        << u"cards=1 tq=0 ta=1"_s << abc << QList<int>{}
+        << QStringList{u"A+ |1"_s, u"T a|1"_s, u"A-"_s, u"L b|"_s} << moved << a << 1 << sound;
 
     QTest::newRow("automatic: Learnt on a card already thrown out counts nothing")
         << u"cards=1"_s << abc << QList<int>{} << QStringList{u"A+ a|"_s, u"L a|1"_s, u"L b|"_s}
-        << QStringList{u"b = 2"_s, u"c = 3"_s} << a << 1 << repeated(sound, 2);
+        << QStringList{u"b = 2"_s, u"c = 3"_s} << a << 1 << sound;
 
     QTest::newRow("Delete takes the line out without counting it")
         << u"cards=1"_s << abc << QList<int>{} << QStringList{u"N a|"_s, u"D b|"_s}
@@ -295,6 +305,35 @@ void TestLearningRun::cardOfAnotherDictionaryIsNotCounted()
     QCOMPARE(h.store.LearntNumber, 0);
     QCOMPARE(h.store.MyDictSL.lines(), abc);
     QCOMPARE(h.engine.shownCards().MyVocabula(u"x = 1"_s).ShownA, 1);
+}
+
+void TestLearningRun::cardOfAnotherDictionaryIsNotTakenOut_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Learnt") << u"L"_s;
+    QTest::newRow("Delete") << u"D"_s;
+}
+
+// Learnt or Delete on a card left on screen from a dictionary no longer open says so, and
+// changes neither the open dictionary nor the counts.
+void TestLearningRun::cardOfAnotherDictionaryIsNotTakenOut()
+{
+    QFETCH(QString, action);
+    EngineHarness h;
+    h.configure(u"cards=1"_s);
+    h.open({u"x = 1"_s, u"y = 2"_s}, u"First"_s);
+    h.engine.MyNext(true);
+    h.open(abc, u"Second"_s);
+    h.fakes.events.clear();
+    h.act(action);
+
+    QCOMPARE(h.fakes.events, QStringList{u"message msCardNotInDictionary"_s});
+    QCOMPARE(h.shown(), u"a|"_s);
+    QCOMPARE(h.store.MyDictSL.lines(), abc);
+    QCOMPARE(h.store.LearntSL.lines(), QStringList{});
+    QCOMPARE(h.store.LearntNumber, 0);
+    Removal removal;
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::NothingToUndo);
 }
 
 void TestLearningRun::corpusRunEndsInTheSavedFiles()

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // Taking back removals: Delete, Learnt and the editor's replacement, most recent first, the
-// last twenty of the run.
+// last twenty of each dictionary, each in the dictionary it came from.
 class TestEngineUndo : public QObject
 {
     Q_OBJECT
@@ -14,7 +14,8 @@ private slots:
     void removalComesBack_data();
     void removalComesBack();
     void replacementComesBack();
-    void onlyTheOpenDictionarysRemovalsComeBack();
+    void removalWaitsForItsDictionary();
+    void twentyKeptForEachDictionary();
 };
 
 namespace {
@@ -76,23 +77,54 @@ void TestEngineUndo::replacementComesBack()
     const QString edited = h.engine.CurrentLine();
     QVERIFY(CardEdits::ReplaceCard(h.engine, h.store.MyDictSL, "x = 9"));
     QCOMPARE(h.store.MyDictSL.lines().first(), QString("x = 9"));
-    QString line;
-    QCOMPARE(h.engine.Undo0(line), LearningEngine::UndoResult::BroughtBack);
-    QCOMPARE(line, edited);
+    Removal removal;
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::BroughtBack);
+    QCOMPARE(removal.line, edited);
     QCOMPARE(h.store.MyDictSL.lines(), (QStringList{"a = 1", "b = 2", "c = 3"}));
 }
 
-void TestEngineUndo::onlyTheOpenDictionarysRemovalsComeBack()
+// Ctrl+Z in another dictionary names the removal and leaves it; back in its own dictionary the
+// latest removal comes first.
+void TestEngineUndo::removalWaitsForItsDictionary()
 {
     EngineHarness h;
+    h.configure("cards=1");
+    h.open({"a = 1", "b = 2", "c = 3"}, "First");
+    h.actAll({"F", "D", "D"});
+    h.open({"x = 9"}, "Second");
+    Removal removal;
+    for (int twice = 0; twice < 2; ++twice) {
+        QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::OtherDictionary);
+        QCOMPARE(removal.line, QString("b = 2"));
+        QCOMPARE(removal.dictPath, h.store.paths().DictDir + "/First.txt");
+    }
+    QCOMPARE(h.store.MyDictSL.lines(), QStringList{"x = 9"});
+
+    h.store.LoadMyDict("First", false);
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::BroughtBack);
+    QCOMPARE(removal.line, QString("b = 2"));
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::BroughtBack);
+    QCOMPARE(h.store.MyDictSL.lines(), (QStringList{"a = 1", "b = 2", "c = 3"}));
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::NothingToUndo);
+}
+
+// Many removals in one dictionary push out none of another's.
+void TestEngineUndo::twentyKeptForEachDictionary()
+{
+    EngineHarness h;
+    h.configure("cards=1");
     h.open({"a = 1", "b = 2"}, "First");
     h.actAll({"F", "D"});
-    h.open({"c = 3"}, "Second");
-    QString line;
-    QCOMPARE(h.engine.Undo0(line), LearningEngine::UndoResult::OtherDictionary);
-    QCOMPARE(line, QString("a = 1"));
-    QCOMPARE(h.store.MyDictSL.lines(), QStringList{"c = 3"});
-    QCOMPARE(h.engine.Undo0(line), LearningEngine::UndoResult::NothingToUndo);
+    h.open(numbered(25), "Second");
+    h.actAll(QStringList{"F"} + QStringList(21, "D"));
+    Removal removal;
+    for (int n = 0; n < Removals::Kept; ++n)
+        QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::BroughtBack);
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::OtherDictionary);
+
+    h.store.LoadMyDict("First", false);
+    QCOMPARE(h.engine.Undo0(removal), LearningEngine::UndoResult::BroughtBack);
+    QCOMPARE(h.store.MyDictSL.lines(), (QStringList{"a = 1", "b = 2"}));
 }
 
 QTEST_GUILESS_MAIN(TestEngineUndo)

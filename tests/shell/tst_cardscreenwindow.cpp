@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +76,8 @@ private slots:
 
     void checkAndChevronDownDeleteEqualLinesOneAtATime();
     void rightButtonThrowsTheCardOutAsLearnt();
+    void cardLearntOnTheRevealTickCountsOnce_data();
+    void cardLearntOnTheRevealTickCountsOnce();
     void tapsInTheMiddleSwitchFullScreen();
     void zoomHoldsBackTheCardActions_data();
     void zoomHoldsBackTheCardActions();
@@ -118,6 +121,49 @@ void TestCardScreenWindow::rightButtonThrowsTheCardOutAsLearnt()
     QTest::mousePress(&screen.layer(), Qt::RightButton, {}, QPoint(300, 200));
     QCOMPARE(window.store().LearntSL.lines(), QStringList{u"cat = кошка"_s});
     QCOMPARE(window.store().MyDictSL.lines(), animalLines.mid(1));
+}
+
+void TestCardScreenWindow::cardLearntOnTheRevealTickCountsOnce_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("right click") << false;
+    QTest::newRow("Enter twice: the first stops the mode") << true;
+}
+
+// In automatic mode, with each card asked once on its answer side, the tick that reveals the
+// question counts the card learnt and moves it to the end; the learner's Learnt on the card
+// still on screen then counts it no more and leaves its line.
+void TestCardScreenWindow::cardLearntOnTheRevealTickCountsOnce()
+{
+    QFETCH(bool, byKeys);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    child<QComboBox>(window, "pbTimesForAnswers")->setCurrentText(u"1"_s);
+    child<QComboBox>(window, "pbTimesForQuestions")->setCurrentText(u"0"_s);
+    auto* lamp = child<QWidget>(window, "CircleAuto1");
+    WindowTest::clickAt(window, WindowTest::centreOf(window, *lamp));
+    QVERIFY(window.engine().isAutomatic());
+    const QString card = window.engine().CurrentLine();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "TextLearnt")->text(), u"1"_s, 10000);
+    QCOMPARE(window.engine().CurrentLine(), card);
+    QVERIFY(!window.engine().view().TextQuestion.isEmpty());
+
+    if (byKeys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!window.engine().isAutomatic());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        WindowTest::clickAt(window,
+                            WindowTest::centreOf(window, *child<QWidget>(window, "recGestures")),
+                            Qt::RightButton);
+    }
+    QVERIFY(window.engine().CurrentLine() != card);
+    QCOMPARE(child<QLabel>(window, "TextLearnt")->text(), u"1"_s);
+    QCOMPARE(child<QLabel>(window, "TextLearntToday")->text(), u"1"_s);
+    QCOMPARE(window.store().LearntSL.lines(), QStringList{card});
+    QStringList moved = animalLines;
+    moved.removeOne(card);
+    QCOMPARE(window.store().MyDictSL.lines(), moved << card);
 }
 
 void TestCardScreenWindow::tapsInTheMiddleSwitchFullScreen()

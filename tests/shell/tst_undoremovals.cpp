@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
+#include <QListWidget>
 #include <QtTest>
 
 using WindowTest::animalLines;
@@ -21,6 +22,8 @@ private slots:
     void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
     void learntCardComesBackWithItsCounts();
     void undoTileBringsBackADeletedCard();
+    void removalComesBackInItsOwnDictionary();
+    void learntAfterSwapTakesOutTheCardOnScreen();
 };
 
 namespace {
@@ -39,6 +42,21 @@ void rightClickOnTheCard(TFormVocadrill& window)
 {
     auto* layer = child<QWidget>(window, "recGestures");
     WindowTest::clickAt(window, WindowTest::centreOf(window, *layer), Qt::RightButton);
+}
+
+void ctrlZ()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+}
+
+// Opens the dictionary of that row of the list with a click, and goes back to the card screen.
+void openFromTheList(TFormVocadrill& window, int row)
+{
+    WindowTest::openTab(window, 2);
+    auto* list = child<QListWidget>(window, "lbDicts");
+    WindowTest::clickAt(
+        window, list->viewport()->mapTo(&window, list->visualItemRect(list->item(row)).center()));
+    WindowTest::openTab(window, 0);
 }
 
 } // namespace
@@ -89,6 +107,59 @@ void TestUndoRemovals::undoTileBringsBackADeletedCard()
     WindowTest::clickAt(window, dots);
     WindowTest::clickAt(window, WindowTest::centreOf(window, *child<QWidget>(window, "tileUndo")));
     QCOMPARE(window.store().MyDictSL.lines(), animalLines);
+    QCOMPARE(status(window, "TextLearnt"), QString("0"));
+}
+
+// A card learnt in one dictionary waits there: Ctrl+Z in another says where it comes back, and
+// back in its own dictionary Ctrl+Z brings it back.
+void TestUndoRemovals::removalComesBackInItsOwnDictionary()
+{
+    WindowFixture fixture;
+    fixture.putDictionary("Birds.txt", "owl = сова\r\n");
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    window.engine().MyNext(true);
+    WindowTest::guardsExpire(window);
+    rightClickOnTheCard(window);
+    QCOMPARE(window.store().MyDictSL.count(), 2);
+
+    openFromTheList(window, 1);
+    QCOMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Birds.txt"));
+    for (int twice = 0; twice < 2; ++twice) {
+        ctrlZ();
+        QCOMPARE(message(window),
+                 QString("«cat» убрано из словаря «Animals»: откройте его, и там Ctrl+Z вернёт "
+                         "карточку"));
+    }
+
+    openFromTheList(window, 0);
+    ctrlZ();
+    QCOMPARE(message(window), QString("Возвращено: cat"));
+    QCOMPARE(window.store().MyDictSL.lines(), animalLines);
+    QCOMPARE(status(window, "TextLearntToday"), QString("0"));
+}
+
+// After Swap the card on screen is the swapped line: Learnt takes that line out and counts it,
+// and Ctrl+Z puts it back.
+void TestUndoRemovals::learntAfterSwapTakesOutTheCardOnScreen()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    window.engine().MyNext(true);
+    WindowTest::openTab(window, 2);
+    WindowTest::clickAt(window, WindowTest::centreOf(window, *child<QWidget>(window, "btSwap00")));
+    const QStringList swapped{"кошка = cat", "собака = dog", "птица = bird"};
+    QCOMPARE(window.store().MyDictSL.lines(), swapped);
+    WindowTest::openTab(window, 0);
+    WindowTest::guardsExpire(window);
+
+    rightClickOnTheCard(window);
+    QCOMPARE(window.store().MyDictSL.lines(), swapped.mid(1));
+    QCOMPARE(window.store().LearntSL.lines(), QStringList{"кошка = cat"});
+    QCOMPARE(status(window, "TextLearnt"), QString("1"));
+    QCOMPARE(message(window), QString("Выучено: кошка. Ctrl+Z вернёт карточку."));
+
+    ctrlZ();
+    QCOMPARE(window.store().MyDictSL.lines(), swapped);
     QCOMPARE(status(window, "TextLearnt"), QString("0"));
 }
 
