@@ -135,8 +135,12 @@ std::string heldText(const Row& row, const std::map<std::string, Median>& median
 std::string targetText(const Row& row)
 {
     std::string target;
-    if (row.maxRatio > 0)
-        target = format("ratio <= %.1f%s", row.maxRatio, "");
+    if (row.maxRatio > 0) {
+        // Two decimals where the target has them, else one: 1.25, 1.1, 2.0.
+        target = format("ratio <= %.2f%s", row.maxRatio, "");
+        if (target.ends_with('0'))
+            target.pop_back();
+    }
     if (row.maxFigureNs > 0)
         target += (target.empty() ? "median < " : ", median < ") + timeText(row.maxFigureNs);
     if (row.atMostNs > 0)
