@@ -5,6 +5,8 @@
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace BenchTable {
 
@@ -120,11 +122,25 @@ std::string text(const Value& value)
                        : timeText(value.amount);
 }
 
+// The machine's holds during the figure's runs and the floor's, as "figure / floor".
+std::string heldText(const Row& row, const std::map<std::string, Median>& medians)
+{
+    const Value figure = valueOf(medians, row.figureHeld);
+    const Value floor = valueOf(medians, row.floorHeld);
+    if (!figure.found && !floor.found)
+        return "";
+    return (figure.found ? text(figure) : "—") + " / " + (floor.found ? text(floor) : "—");
+}
+
 std::string targetText(const Row& row)
 {
     std::string target;
-    if (row.maxRatio > 0)
-        target = format("ratio <= %.1f%s", row.maxRatio, "");
+    if (row.maxRatio > 0) {
+        // Two decimals where the target has them, else one: 1.25, 1.1, 2.0.
+        target = format("ratio <= %.2f%s", row.maxRatio, "");
+        if (target.ends_with('0'))
+            target.pop_back();
+    }
     if (row.maxFigureNs > 0)
         target += (target.empty() ? "median < " : ", median < ") + timeText(row.maxFigureNs);
     if (row.atMostNs > 0)
@@ -154,8 +170,9 @@ bool printRow(const Row& row, const std::map<std::string, Median>& medians)
 
     std::cout << "| " << row.work << " | " << text(figure) << " | "
               << (floor.found ? text(floor) : "—") << " | "
-              << (ratio > 0 ? format("%.2f%s", ratio, "") : "—") << " | " << targetText(row)
-              << " | " << (hasTarget ? (met ? "met" : "MISSED") : "") << " |\n";
+              << (ratio > 0 ? format("%.2f%s", ratio, "") : "—") << " | " << heldText(row, medians)
+              << " | " << targetText(row) << " | " << (hasTarget ? (met ? "met" : "MISSED") : "")
+              << " |\n";
     return met;
 }
 
@@ -191,6 +208,31 @@ benchmark::internal::Benchmark* add(const std::string& name,
         ->ReportAggregatesOnly(true);
 }
 
+benchmark::internal::Benchmark*
+addInTurns(const std::string& name, std::vector<std::function<Counters()>> parts, int repetitions)
+{
+    auto first = std::make_shared<size_t>(0);
+    return add(
+               name,
+               [parts = std::move(parts), first](benchmark::State& state) {
+                   for (auto _ : state) {
+                       const size_t start = (*first)++ % parts.size();
+                       try {
+                           for (size_t part = 0; part < parts.size(); ++part)
+                               for (const auto& [counter, value] :
+                                    parts[(start + part) % parts.size()]())
+                                   state.counters[counter] = value;
+                       } catch (const std::runtime_error& error) {
+                           state.SkipWithError(error.what());
+                           break;
+                       }
+                   }
+               },
+               repetitions)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void addSized(const std::string& name, const std::string& size,
               void (*body)(benchmark::State&, const std::string&), int repetitions)
 {
@@ -222,8 +264,8 @@ int run(int argc, char** argv, const std::vector<Row>& rows)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::cout << "| Work | Figure | Floor | Ratio | Target | |\n"
-              << "|---|---|---|---|---|---|\n";
+    std::cout << "| Work | Figure | Floor | Ratio | Machine held (figure / floor) | Target | |\n"
+              << "|---|---|---|---|---|---|---|\n";
     bool allMet = true;
     for (const Row& row : rows)
         allMet = printRow(row, reporter.medians) && allMet;

@@ -3,12 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 // The table each benchmark program prints after its run. A row sets a figure beside its floor;
-// both are medians of repetitions that ran randomly interleaved in the same process, so a busy
-// machine slows both alike.
+// both are medians of repetitions that ran randomly interleaved in the same process, or in turns
+// within each repetition, so a busy machine slows both alike.
 namespace BenchTable {
 
 struct Row
@@ -26,6 +27,11 @@ struct Row
     double maxFigureNs = 0;
     // Target on the figure: at most this many nanoseconds; 0 when the row has none.
     double atMostNs = 0;
+    // Shown in a column of their own and never judged: the longest time the machine held a
+    // processor during the figure's runs and during the floor's, in the same form as figure;
+    // empty when the row has none.
+    std::string figureHeld{};
+    std::string floorHeld{};
 };
 
 // The folder of the workloads, named by the program's first argument.
@@ -47,7 +53,9 @@ public:
 
     explicit Stopwatch(Clock clock = Clock::Processor) : m_clock(clock) {}
     void start() { m_start = now(); }
-    void stop(benchmark::State& state) const { state.SetIterationTime(now() - m_start); }
+    // Seconds since start.
+    double elapsed() const { return now() - m_start; }
+    void stop(benchmark::State& state) const { state.SetIterationTime(elapsed()); }
 
 private:
     double now() const;
@@ -60,6 +68,16 @@ private:
 // benchmark of one repetition reports its one run.
 benchmark::internal::Benchmark* add(const std::string& name,
                                     std::function<void(benchmark::State&)> body, int repetitions);
+
+// Named figures of one run of a part of a benchmark: "name_ns" is a time in nanoseconds.
+using Counters = std::map<std::string, double>;
+
+// Registers a benchmark whose every repetition runs each part once, one right after the other,
+// starting each time with the next part, so that a slow spell of the machine falls on all of them
+// alike; its counters are those the parts return, and the table takes their medians. A part
+// that throws std::runtime_error ends the benchmark with that error.
+benchmark::internal::Benchmark*
+addInTurns(const std::string& name, std::vector<std::function<Counters()>> parts, int repetitions);
 
 // Registers name/size: one hand-timed run of body on the workload of that size per repetition,
 // reported in milliseconds.

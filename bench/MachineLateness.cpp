@@ -39,11 +39,6 @@ std::int64_t MachineLateness::nowNs()
         .count();
 }
 
-int MachineLateness::processor()
-{
-    return sched_getcpu();
-}
-
 void MachineLateness::watch(Watch& watch, int processor)
 {
     cpu_set_t set;
@@ -58,10 +53,8 @@ void MachineLateness::watch(Watch& watch, int processor)
         const timespec at{time_t(due / 1000000000), long(due % 1000000000)};
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
         const std::int64_t woke = nowNs();
-        if (woke - due > NoticedNs) {
-            const std::lock_guard lock(watch.mutex);
-            watch.spans.push_back({due, woke});
-        }
+        if (woke - due > NoticedNs && woke - due > watch.longest)
+            watch.longest = woke - due;
         due = woke + PeriodNs;
     }
 }
@@ -75,25 +68,7 @@ bool MachineLateness::watched() const
 std::int64_t MachineLateness::longestNs() const
 {
     std::int64_t longest = 0;
-    for (const auto& watch : m_watches) {
-        const std::lock_guard lock(watch->mutex);
-        for (const Span& span : watch->spans)
-            longest = std::max(longest, span.to - span.from);
-    }
+    for (const auto& watch : m_watches)
+        longest = std::max(longest, watch->longest.load());
     return longest;
-}
-
-std::int64_t MachineLateness::heldWithin(int processor, std::int64_t from, std::int64_t to) const
-{
-    if (processor < 0 || processor >= int(m_watches.size()))
-        return 0;
-    const Watch& watch = *m_watches[size_t(processor)];
-    const std::lock_guard lock(watch.mutex);
-    const auto first =
-        std::lower_bound(watch.spans.begin(), watch.spans.end(), from,
-                         [](const Span& span, std::int64_t at) { return span.to <= at; });
-    std::int64_t held = 0;
-    for (auto span = first; span != watch.spans.end() && span->from < to; ++span)
-        held += std::min(span->to, to) - std::max(span->from, from);
-    return held;
 }

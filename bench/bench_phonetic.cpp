@@ -26,40 +26,38 @@ QString tablePath(const std::string& size)
     return QString::fromStdString(BenchTable::workload("phonetic_" + size + ".txt"));
 }
 
-void load(benchmark::State& state, const std::string& size)
+// Each part of a turn loads the table of that size, or does its floor, and returns its time in
+// seconds.
+double load(const std::string& size)
 {
     const QString path = tablePath(size);
+    PhoneticTable table;
     BenchTable::Stopwatch watch;
-    for (auto _ : state) {
-        PhoneticTable table;
-        watch.start();
-        // The index is made at the first lookup; its size makes it too.
-        table.load(path);
-        benchmark::DoNotOptimize(table.size());
-        watch.stop(state);
-    }
+    watch.start();
+    // The index is made at the first lookup; its size makes it too.
+    table.load(path);
+    benchmark::DoNotOptimize(table.size());
+    return watch.elapsed();
 }
 
 // Read the file, split it into lines, and sort the case-blind collation keys of their words.
-void loadFloor(benchmark::State& state, const std::string& size)
+double loadFloor(const std::string& size)
 {
     const QString path = tablePath(size);
     const QCollator& collator = Collation::caseBlind();
+    std::vector<QCollatorSortKey> keys;
     BenchTable::Stopwatch watch;
-    for (auto _ : state) {
-        std::vector<QCollatorSortKey> keys;
-        watch.start();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-        keys.reserve(lines.size());
-        for (const QString& line : lines)
-            keys.push_back(
-                collator.sortKey(QStringView(line).left(line.indexOf(u'=')).trimmed().toString()));
-        std::sort(keys.begin(), keys.end(),
-                  [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a < b; });
-        watch.stop(state);
-    }
+    watch.start();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    keys.reserve(lines.size());
+    for (const QString& line : lines)
+        keys.push_back(
+            collator.sortKey(QStringView(line).left(line.indexOf(u'=')).trimmed().toString()));
+    std::sort(keys.begin(), keys.end(),
+              [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a < b; });
+    return watch.elapsed();
 }
 
 // A loaded table with its index made, so that no lookup of the benchmark makes it.
@@ -128,12 +126,17 @@ int main(int argc, char** argv)
     std::vector<BenchTable::Row> lookupRows;
     std::vector<BenchTable::Row> randomRows;
     for (const std::string size : Sizes) {
-        using Body = void (*)(benchmark::State&, const std::string&);
-        for (const auto& [name, body] :
-             {std::pair<std::string, Body>{"load_phonetic", load},
-              std::pair<std::string, Body>{"load_phonetic_floor", loadFloor}}) {
-            BenchTable::addSized(name, size, body, Repetitions);
-        }
+        // Each repetition loads the table and does its floor one right after the other, in
+        // turns first.
+        BenchTable::addInTurns(
+            "load_phonetic/" + size,
+            {[size] {
+                 return BenchTable::Counters{{"figure_ns", load(size) * 1e9}};
+             },
+             [size] {
+                 return BenchTable::Counters{{"floor_ns", loadFloor(size) * 1e9}};
+             }},
+            Repetitions);
         for (const bool capitals : {false, true}) {
             const std::string kind = capitals ? "lookup_capitals" : "lookup";
             // The same thousand words in every table, and every word of the table.
@@ -153,7 +156,8 @@ int main(int argc, char** argv)
         }
         const bool target = size == "100k";
         rows.push_back({"load and index the phonetic table, " + size + " entries",
-                        "load_phonetic/" + size, "load_phonetic_floor/" + size, target ? 2.0 : 0});
+                        "load_phonetic/" + size + "#figure_ns",
+                        "load_phonetic/" + size + "#floor_ns", target ? 2.0 : 0});
         const std::string baseline = std::string("/") + Sizes[0] + "/words:" + Sizes[0];
         for (const bool capitals : {false, true}) {
             const std::string kind = capitals ? "lookup_capitals" : "lookup";

@@ -38,45 +38,40 @@ QStringList unsharedCopy(const QStringList& lines)
     return copy;
 }
 
-void sortLines(benchmark::State& state, const std::string& size)
+// Each part of a turn sorts or mixes a fresh copy of the lines and returns its time in seconds.
+double sortLines(const std::string& size)
 {
+    QStringList lines = unsharedCopy(dictionary(size));
     BenchTable::Stopwatch watch;
-    for (auto _ : state) {
-        QStringList lines = unsharedCopy(dictionary(size));
-        watch.start();
-        SortLines(lines);
-        watch.stop(state);
-    }
+    watch.start();
+    SortLines(lines);
+    return watch.elapsed();
 }
 
-void mixLines(benchmark::State& state, const std::string& size)
+double mixLines(const std::string& size)
 {
     SeededRandom random(1);
+    QStringList lines = unsharedCopy(dictionary(size));
     BenchTable::Stopwatch watch;
-    for (auto _ : state) {
-        QStringList lines = unsharedCopy(dictionary(size));
-        watch.start();
-        MixLines(lines, random);
-        watch.stop(state);
-    }
+    watch.start();
+    MixLines(lines, random);
+    return watch.elapsed();
 }
 
 // Build the collation key of every line with QCollator, then sort the keys.
-void sortFloor(benchmark::State& state, const std::string& size)
+double sortFloor(const std::string& size)
 {
     const QCollator& collator = Collation::caseSensitive();
+    const QStringList lines = unsharedCopy(dictionary(size));
+    std::vector<QCollatorSortKey> keys;
     BenchTable::Stopwatch watch;
-    for (auto _ : state) {
-        const QStringList lines = unsharedCopy(dictionary(size));
-        std::vector<QCollatorSortKey> keys;
-        watch.start();
-        keys.reserve(lines.size());
-        for (const QString& line : lines)
-            keys.push_back(collator.sortKey(line));
-        std::sort(keys.begin(), keys.end(),
-                  [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a < b; });
-        watch.stop(state);
-    }
+    watch.start();
+    keys.reserve(lines.size());
+    for (const QString& line : lines)
+        keys.push_back(collator.sortKey(line));
+    std::sort(keys.begin(), keys.end(),
+              [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a < b; });
+    return watch.elapsed();
 }
 
 } // namespace
@@ -88,18 +83,25 @@ int main(int argc, char** argv)
     std::vector<BenchTable::Row> rows;
     std::vector<BenchTable::Row> mixRows;
     for (const std::string size : Sizes) {
-        const auto add = [&](const std::string& name,
-                             void (*body)(benchmark::State&, const std::string&)) {
-            BenchTable::addSized(name, size, body, Repetitions);
+        // Each repetition runs the work and its floor one right after the other, in turns first.
+        const auto add = [&](const std::string& name, double (*work)(const std::string&)) {
+            BenchTable::addInTurns(
+                name + "/" + size,
+                {[work, size] {
+                     return BenchTable::Counters{{"figure_ns", work(size) * 1e9}};
+                 },
+                 [size] {
+                     return BenchTable::Counters{{"floor_ns", sortFloor(size) * 1e9}};
+                 }},
+                Repetitions);
         };
         add("sort", sortLines);
         add("mix", mixLines);
-        add("sort_floor", sortFloor);
         const double target = size == "1m" ? 1.5 : 0;
-        rows.push_back({"SortLines, " + BenchTable::label(size) + " lines", "sort/" + size,
-                        "sort_floor/" + size, target});
-        mixRows.push_back({"MixLines, " + BenchTable::label(size) + " lines", "mix/" + size,
-                           "sort_floor/" + size, target});
+        rows.push_back({"SortLines, " + BenchTable::label(size) + " lines",
+                        "sort/" + size + "#figure_ns", "sort/" + size + "#floor_ns", target});
+        mixRows.push_back({"MixLines, " + BenchTable::label(size) + " lines",
+                           "mix/" + size + "#figure_ns", "mix/" + size + "#floor_ns", target});
     }
     rows.insert(rows.end(), mixRows.begin(), mixRows.end());
     return BenchTable::run(argc, argv, rows);

@@ -1,8 +1,9 @@
 // How long the interface thread of the real window, shown offscreen over the million-line
 // dictionary, is kept from its events: the lateness of a 5 ms timer during a steady learning
-// run with the saves soon after each change, and during Sort, Mix and an import of a million
-// lines, each started by its action. Also those operations' own time through the window, from
-// the action to their result on screen, against the same work done directly.
+// run with the saves soon after each change; during Sort, Mix and an import of a million lines,
+// each started by its action; and during Ctrl+Z of a Learnt and the view of the learnt cards
+// while a save runs. Also those operations' own time through the window, from the action to
+// their result on screen, against the same work done directly.
 
 #include "BenchTable.h"
 #include "cards/DictionaryStore.h"
@@ -11,17 +12,22 @@
 #include "cards/TextFile.h"
 #include "cards/TextImport.h"
 #include "dictionaries/FormOpenTxtDialog.h"
+#include "dictionaries/ListViewer.h"
 #include "OffscreenWindow.h"
+#include "save/BackgroundSave.h"
 #include "save/SaveScheduler.h"
 #include "shell/FormVocadrill.h"
 #include "shell/MessagePanel.h"
 #include "StallMeter.h"
 #include "widgets/FilePicker.h"
 #include "widgets/HeapSettings.h"
+#include "widgets/LongWork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+
+#include <stdexcept>
 
 namespace {
 
@@ -47,62 +53,75 @@ QString workloadPath(const char* fileName)
     return QString::fromStdString(BenchTable::workload(fileName));
 }
 
-void report(benchmark::State& state, const StallMeter& meter, const OffscreenWindow& session)
+// The stalls of one measurement, each counter's name after prefix; the machine's longest hold
+// only where the machine could be watched. A message box that opened ends the benchmark.
+BenchTable::Counters stalls(const std::string& prefix, const StallMeter& meter,
+                            const OffscreenWindow& session)
 {
-    state.counters["worst_ns"] = meter.worstNs();
-    state.counters["p99_ns"] = meter.percentileNs(0.99);
-    state.counters["own_worst_ns"] = meter.ownWorstNs();
-    state.counters["machine_worst_ns"] = meter.machineWorstNs();
-    state.counters["machine_watched"] = meter.machineWatched() ? 1 : 0;
-    state.counters["ticks"] = double(meter.ticks());
-    if (!session.boxes().isEmpty()) {
-        const std::string box = "a message box opened: " + session.boxes().first().toStdString();
-        state.SkipWithError(box.c_str());
-    }
+    if (!session.boxes().isEmpty())
+        throw std::runtime_error("a message box opened: " + session.boxes().first().toStdString());
+    BenchTable::Counters counters{{prefix + "worst_ns", meter.worstNs()},
+                                  {prefix + "p99_ns", meter.percentileNs(0.99)},
+                                  {prefix + "ticks", double(meter.ticks())}};
+    if (meter.machineWatched())
+        counters[prefix + "held_ns"] = meter.machineHeldNs();
+    return counters;
+}
+
+// Runs the event loop until done holds, or fails with what never came.
+void waitFor(const std::function<bool()>& done, const char* neverCame)
+{
+    if (!OffscreenWindow::waitUntil(done, OperationTimeoutMs))
+        throw std::runtime_error(neverCame);
+}
+
+// Runs the event loop until the meter's first tick from now, which tells how late the loop was
+// kept until then.
+void nextTick(const StallMeter& meter)
+{
+    const qsizetype ticks = meter.ticks();
+    OffscreenWindow::waitUntil([&] { return meter.ticks() > ticks; }, 1000);
 }
 
 // The window left alone with its first card: how late the timer comes of itself.
-void leftAlone(benchmark::State& state)
+BenchTable::Counters leftAlone()
 {
-    for (auto _ : state) {
-        OffscreenWindow session(QString::fromLatin1(Dictionary));
-        OffscreenWindow::idle(SettleMs);
-        StallMeter meter;
-        meter.start();
-        OffscreenWindow::idle(stallRunMs());
-        meter.stop();
-        report(state, meter, session);
-    }
+    OffscreenWindow session(QString::fromLatin1(Dictionary));
+    OffscreenWindow::idle(SettleMs);
+    StallMeter meter;
+    meter.start();
+    OffscreenWindow::idle(stallRunMs());
+    meter.stop();
+    return stalls("idle_", meter, session);
 }
 
 // A Next every 100 ms, every tenth of them a Learnt instead; each Learnt changes what the save
 // writes, so the saves soon after a change run as they do for a learner. With learnt, the
 // learnt list of earlier runs is that workload file, which each save merges with this run's.
-void learning(benchmark::State& state, const QString& learnt = {})
+BenchTable::Counters learning(const std::string& prefix, const QString& learnt = {})
 {
-    for (auto _ : state) {
-        OffscreenWindow session(QString::fromLatin1(Dictionary), learnt);
-        TFormVocadrill& window = session.window();
-        OffscreenWindow::idle(SettleMs);
-        int saves = 0;
-        QObject::connect(&window.saveScheduler(), &SaveScheduler::saveDue, [&saves] { ++saves; });
-        int steps = 0;
-        QTimer learner;
-        learner.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&learner, &QTimer::timeout, [&] {
-            ++steps;
-            window.execute(steps % 10 == 0 ? QStringLiteral("Learnt0") : QStringLiteral("Next0"));
-        });
-        StallMeter meter;
-        meter.start();
-        learner.start(100);
-        OffscreenWindow::idle(stallRunMs());
-        learner.stop();
-        meter.stop();
-        report(state, meter, session);
-        state.counters["saves"] = saves;
-        state.counters["learnt"] = double(window.store().LearntSL.count());
-    }
+    OffscreenWindow session(QString::fromLatin1(Dictionary), learnt);
+    TFormVocadrill& window = session.window();
+    OffscreenWindow::idle(SettleMs);
+    int saves = 0;
+    QObject::connect(&window.saveScheduler(), &SaveScheduler::saveDue, [&saves] { ++saves; });
+    int steps = 0;
+    QTimer learner;
+    learner.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        ++steps;
+        window.execute(steps % 10 == 0 ? QStringLiteral("Learnt0") : QStringLiteral("Next0"));
+    });
+    StallMeter meter;
+    meter.start();
+    learner.start(100);
+    OffscreenWindow::idle(stallRunMs());
+    learner.stop();
+    meter.stop();
+    BenchTable::Counters counters = stalls(prefix, meter, session);
+    counters[prefix + "saves"] = saves;
+    counters[prefix + "learnt"] = double(window.store().LearntSL.count());
+    return counters;
 }
 
 // The import's open-file dialog, answering with the workload file.
@@ -125,63 +144,60 @@ enum class Operation
 // The operation started by its action on the Dictionaries tab, timed by the wall clock until
 // its result is applied: the dictionary's lines have changed and the message telling so is
 // shown (Sort, Mix), or the imported copy is open with all its lines. The timer's lateness
-// counts until its first tick after that.
-void throughWindow(benchmark::State& state, Operation operation)
+// counts until its first tick after the last of the replaced lines is freed.
+BenchTable::Counters throughWindow(Operation operation)
 {
-    for (auto _ : state) {
-        OffscreenWindow session(QString::fromLatin1(Dictionary));
-        TFormVocadrill& window = session.window();
-        window.findChild<QTabWidget*>(QStringLiteral("TabControl1"))->setCurrentIndex(2);
-        OffscreenWindow::idle(SettleMs);
-        DictionaryStore& store = window.store();
-        const qsizetype lines = store.MyDictSL.count();
-        const QString opened = store.MyDictPath;
-        bool changed = false;
-        // The dictionary that was open when the lines changed last: the copy's lines come only
-        // after its path is set, and its count is the same as the open one's.
-        QString changedIn;
-        const QObject listening;
-        QObject::connect(&store.MyDictSL, &StringList::Changed, &listening, [&] {
-            changed = true;
-            changedIn = store.MyDictPath;
-        });
-        QString action = QStringLiteral("Sort00");
-        QString done = window.messageText(QStringLiteral("msSorted"));
-        if (operation == Operation::Mix) {
-            action = QStringLiteral("Mix00");
-            done = window.messageText(QStringLiteral("msMixed"));
-        }
-        const auto* message = window.findChild<MessagePanel*>();
-        std::function<bool()> applied = [&] {
-            return changed && message->isVisible() && message->text().contains(done);
-        };
-        if (operation == Operation::Import) {
-            action = QStringLiteral("FromFile0");
-            window.FormOpenTxtDialog().setFilePicker(std::make_unique<WorkloadPicker>());
-            applied = [&] {
-                return changedIn != opened && changedIn == store.MyDictPath &&
-                       store.MyDictSL.count() == lines;
-            };
-        }
-
-        StallMeter meter;
-        meter.start();
-        QElapsedTimer clock;
-        clock.start();
-        if (!window.execute(action)) {
-            state.SkipWithError("the action is disabled");
-            break;
-        }
-        if (!OffscreenWindow::waitUntil(applied, OperationTimeoutMs)) {
-            state.SkipWithError("the result never came");
-            break;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        const qsizetype ticks = meter.ticks();
-        OffscreenWindow::waitUntil([&] { return meter.ticks() > ticks; }, 1000);
-        meter.stop();
-        report(state, meter, session);
+    OffscreenWindow session(QString::fromLatin1(Dictionary));
+    TFormVocadrill& window = session.window();
+    window.findChild<QTabWidget*>(QStringLiteral("TabControl1"))->setCurrentIndex(2);
+    OffscreenWindow::idle(SettleMs);
+    DictionaryStore& store = window.store();
+    const qsizetype lines = store.MyDictSL.count();
+    const QString opened = store.MyDictPath;
+    bool changed = false;
+    // The dictionary that was open when the lines changed last: the copy's lines come only
+    // after its path is set, and its count is the same as the open one's.
+    QString changedIn;
+    const QObject listening;
+    QObject::connect(&store.MyDictSL, &StringList::Changed, &listening, [&] {
+        changed = true;
+        changedIn = store.MyDictPath;
+    });
+    QString action = QStringLiteral("Sort00");
+    QString done = window.messageText(QStringLiteral("msSorted"));
+    if (operation == Operation::Mix) {
+        action = QStringLiteral("Mix00");
+        done = window.messageText(QStringLiteral("msMixed"));
     }
+    const auto* message = window.findChild<MessagePanel*>();
+    std::function<bool()> applied = [&] {
+        return changed && message->isVisible() && message->text().contains(done);
+    };
+    if (operation == Operation::Import) {
+        action = QStringLiteral("FromFile0");
+        window.FormOpenTxtDialog().setFilePicker(std::make_unique<WorkloadPicker>());
+        applied = [&] {
+            return changedIn != opened && changedIn == store.MyDictPath &&
+                   store.MyDictSL.count() == lines;
+        };
+    }
+    const LongWork* work = window.findChild<LongWork*>();
+
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    if (!window.execute(action))
+        throw std::runtime_error("the action is disabled");
+    waitFor(applied, "the result never came");
+    const double ns = double(clock.nsecsElapsed());
+    waitFor([work] { return !work->busy() && !work->releasing(); },
+            "the replaced lines were never freed");
+    nextTick(meter);
+    meter.stop();
+    BenchTable::Counters counters = stalls("", meter, session);
+    counters["window_ns"] = ns;
+    return counters;
 }
 
 const QStringList& dictionaryLines()
@@ -191,51 +207,87 @@ const QStringList& dictionaryLines()
 }
 
 // Sort and Mix of the same lines directly, as the window's actions call them.
-void directly(benchmark::State& state, Operation operation)
+BenchTable::Counters directly(Operation operation)
 {
+    StringList list;
+    QStringList lines;
+    for (const QString& line : dictionaryLines())
+        lines.append(QString(line.constData(), line.size()));
+    list.setLines(std::move(lines));
     BenchTable::Stopwatch watch(BenchTable::Stopwatch::Clock::Wall);
-    for (auto _ : state) {
-        StringList list;
-        QStringList lines;
-        for (const QString& line : dictionaryLines())
-            lines.append(QString(line.constData(), line.size()));
-        list.setLines(std::move(lines));
-        watch.start();
-        if (operation == Operation::Sort)
-            SortLines(list);
-        else
-            MixLines(list);
-        watch.stop(state);
-    }
+    watch.start();
+    if (operation == Operation::Sort)
+        SortLines(list);
+    else
+        MixLines(list);
+    return {{"direct_ns", watch.elapsed() * 1e9}};
 }
 
 // The import's steps directly, as the window takes them with the dictionary open: the copy into
 // the dictionaries folder, the look for another program's fields, the list of the
 // dictionaries, which opens the open one again, and the open of the copy.
-void importDirectly(benchmark::State& state)
+BenchTable::Counters importDirectly()
 {
+    DataFolder data;
+    DictionaryStore store(data.paths());
+    store.LoadMyDict(data.addDictionary(QString::fromLatin1(Dictionary)), false);
+    store.FirstDictLoad = false;
     BenchTable::Stopwatch watch(BenchTable::Stopwatch::Clock::Wall);
-    for (auto _ : state) {
-        DataFolder data;
-        DictionaryStore store(data.paths());
-        store.LoadMyDict(data.addDictionary(QString::fromLatin1(Dictionary)), false);
-        store.FirstDictLoad = false;
-        watch.start();
-        const QString copy =
-            TextImport::copyIntoDictionaries(workloadPath(Dictionary), data.paths().DictDir);
-        benchmark::DoNotOptimize(ExportedFields::cardsOf(TextFile::readLines(copy)));
-        store.LoadDictionaries();
-        store.LoadMyDict(copy, true);
-        watch.stop(state);
-    }
+    watch.start();
+    const QString copy =
+        TextImport::copyIntoDictionaries(workloadPath(Dictionary), data.paths().DictDir);
+    benchmark::DoNotOptimize(ExportedFields::cardsOf(TextFile::readLines(copy)));
+    store.LoadDictionaries();
+    store.LoadMyDict(copy, true);
+    return {{"direct_ns", watch.elapsed() * 1e9}};
 }
 
-void addTimed(const std::string& name, std::function<void(benchmark::State&)> body)
+enum class DuringSave
 {
-    BenchTable::add(name, std::move(body), OperationRepetitions)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    UndoLearnt,
+    LearntView,
+};
+
+// With 100,000 cards learnt in earlier runs, a Learnt, then, as soon as the save it brings on
+// has started on the worker, the action: Ctrl+Z of that Learnt on the card screen, or the view
+// of all learnt cards on the Dictionaries tab. The timer's lateness counts until its first tick
+// after the action's result is in (the card no longer counted learnt, or the view shown) and the
+// save has ended.
+BenchTable::Counters duringSave(DuringSave action)
+{
+    OffscreenWindow session(QString::fromLatin1(Dictionary), QStringLiteral("big_100k.txt"));
+    TFormVocadrill& window = session.window();
+    if (action == DuringSave::LearntView)
+        window.findChild<QTabWidget*>(QStringLiteral("TabControl1"))->setCurrentIndex(2);
+    OffscreenWindow::idle(SettleMs);
+    const StringList& learnt = window.store().LearntSL;
+    const qsizetype before = learnt.count();
+    window.execute(QStringLiteral("Learnt0"));
+    if (learnt.count() != before + 1)
+        throw std::runtime_error("the Learnt counted no card");
+    const BackgroundSave& save = window.backgroundSave();
+    waitFor([&save] { return save.isRunning(); }, "no save started");
+    const auto* viewer = window.findChild<ListViewer*>();
+    std::function<bool()> done = [&] { return learnt.count() == before && !save.isRunning(); };
+    QString name = QStringLiteral("Undo0");
+    if (action == DuringSave::LearntView) {
+        name = QStringLiteral("Learnt00");
+        done = [&] { return viewer->isVisible() && !save.isRunning(); };
+    }
+
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    if (!window.execute(name))
+        throw std::runtime_error("the action is disabled");
+    waitFor(done, "the result never came");
+    const double ns = double(clock.nsecsElapsed());
+    nextTick(meter);
+    meter.stop();
+    BenchTable::Counters counters = stalls("", meter, session);
+    counters["done_ns"] = ns;
+    return counters;
 }
 
 } // namespace
@@ -246,56 +298,92 @@ int main(int argc, char** argv)
     mergeFreedBlocksAtOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::pair<const char*, std::function<void(benchmark::State&)>> stallRuns[] = {
-        {"stall/idle", leftAlone},
-        {"stall/learning", [](benchmark::State& state) { learning(state); }},
-        {"stall/learning_learnt",
-         [](benchmark::State& state) { learning(state, QStringLiteral("big_100k.txt")); }},
-    };
-    for (const auto& [name, body] : stallRuns)
-        BenchTable::add(name, body, StallRepetitions)->Iterations(1)->Unit(benchmark::kMillisecond);
+    // Each repetition runs the window left alone and both learning runs one after the other, the
+    // first in turns, and each operation through the window and directly.
+    BenchTable::addInTurns("stall",
+                           {leftAlone, [] { return learning("learning_"); },
+                            [] { return learning("learnt_", QStringLiteral("big_100k.txt")); }},
+                           StallRepetitions);
     const std::pair<const char*, Operation> operations[] = {
         {"sort", Operation::Sort}, {"mix", Operation::Mix}, {"import", Operation::Import}};
     for (const auto& [name, operation] : operations) {
-        addTimed(std::string("window/") + name,
-                 [operation](benchmark::State& state) { throughWindow(state, operation); });
+        std::function<BenchTable::Counters()> direct = importDirectly;
+        if (operation != Operation::Import)
+            direct = [operation] { return directly(operation); };
+        BenchTable::addInTurns(name, {[operation] { return throughWindow(operation); }, direct},
+                               OperationRepetitions);
     }
-    addTimed("direct/sort", [](benchmark::State& state) { directly(state, Operation::Sort); });
-    addTimed("direct/mix", [](benchmark::State& state) { directly(state, Operation::Mix); });
-    addTimed("direct/import", importDirectly);
+    BenchTable::addInTurns("undo_learnt", {[] { return duringSave(DuringSave::UndoLearnt); }},
+                           OperationRepetitions);
+    BenchTable::addInTurns("learnt_view", {[] { return duringSave(DuringSave::LearntView); }},
+                           OperationRepetitions);
 
-    const double frame = 16e6;
+    const double percentile = 5e6;
     const double longOperation = 100e6;
+    const std::string idle = "stall#idle_worst_ns";
+    const std::string idleHeld = "stall#idle_held_ns";
+    const auto stallRow = [&](const std::string& work, const std::string& benchmark) {
+        return BenchTable::Row{.work = work,
+                               .figure = benchmark + "#worst_ns",
+                               .floor = idle,
+                               .atMostNs = longOperation,
+                               .figureHeld = benchmark + "#held_ns",
+                               .floorHeld = idleHeld};
+    };
     const std::vector<BenchTable::Row> rows = {
-        {"worst stall of the window, learning a Next every 100 ms with saves, 1M lines, against "
-         "the window left alone",
-         "stall/learning#worst_ns", "stall/idle#worst_ns"},
-        {"the same, each stall less the time within it that the machine held its processor "
-         "(a real-time thread there woke late), against the window left alone, less the same",
-         "stall/learning#own_worst_ns", "stall/idle#own_worst_ns", 0, 0, frame},
-        {"99th percentile of the stalls, learning as above, against the window left alone",
-         "stall/learning#p99_ns", "stall/idle#p99_ns"},
-        {"worst stall of the window, learning as above with 100,000 cards learnt in earlier "
-         "runs, against the window left alone",
-         "stall/learning_learnt#worst_ns", "stall/idle#worst_ns"},
-        {"the same, each stall less the time within it that the machine held its processor "
-         "(a real-time thread there woke late), against the window left alone, less the same",
-         "stall/learning_learnt#own_worst_ns", "stall/idle#own_worst_ns", 0, 0, frame},
-        {"worst stall of the window during Sort of 1M lines, against the window left alone",
-         "window/sort#worst_ns", "stall/idle#worst_ns", 0, 0, longOperation},
-        {"worst stall of the window during Mix of 1M lines, against the window left alone",
-         "window/mix#worst_ns", "stall/idle#worst_ns", 0, 0, longOperation},
-        {"worst stall of the window during an import of 1M lines, against the window left alone",
-         "window/import#worst_ns", "stall/idle#worst_ns", 0, 0, longOperation},
-        {"Sort of 1M lines through the window, from the action to the sorted lines, against "
-         "SortLines called directly",
-         "window/sort", "direct/sort", 1.1},
-        {"Mix of 1M lines through the window, from the action to the mixed lines, against "
-         "MixLines called directly",
-         "window/mix", "direct/mix", 1.1},
-        {"import of 1M lines through the window, from the action to the open copy, against its "
-         "steps called directly",
-         "window/import", "direct/import", 1.1},
+        {.work = "worst stall of the window, learning a Next every 100 ms with saves, 1M lines, "
+                 "against the window left alone",
+         .figure = "stall#learning_worst_ns",
+         .floor = idle,
+         .maxRatio = 1.25,
+         .figureHeld = "stall#learning_held_ns",
+         .floorHeld = idleHeld},
+        {.work = "99th percentile of the stalls, learning as above, against the window left alone",
+         .figure = "stall#learning_p99_ns",
+         .floor = "stall#idle_p99_ns",
+         .atMostNs = percentile},
+        {.work = "worst stall of the window, learning as above with 100,000 cards learnt in "
+                 "earlier runs, against the window left alone",
+         .figure = "stall#learnt_worst_ns",
+         .floor = idle,
+         .maxRatio = 1.25,
+         .figureHeld = "stall#learnt_held_ns",
+         .floorHeld = idleHeld},
+        {.work = "99th percentile of the stalls, learning as above with 100,000 cards learnt, "
+                 "against the window left alone",
+         .figure = "stall#learnt_p99_ns",
+         .floor = "stall#idle_p99_ns",
+         .atMostNs = percentile},
+        stallRow("worst stall of the window during Sort of 1M lines, until the replaced lines are "
+                 "freed, against the window left alone",
+                 "sort"),
+        stallRow("worst stall of the window during Mix of 1M lines, until the replaced lines are "
+                 "freed, against the window left alone",
+                 "mix"),
+        stallRow("worst stall of the window during an import of 1M lines, until the replaced "
+                 "lines are freed, against the window left alone",
+                 "import"),
+        stallRow("worst stall of the window for Ctrl+Z of a Learnt during a save of the 1M-line "
+                 "dictionary and 100,000 learnt cards, against the window left alone",
+                 "undo_learnt"),
+        stallRow("worst stall of the window for the view of all learnt cards during a save of "
+                 "the 1M-line dictionary and 100,000 learnt cards, against the window left alone",
+                 "learnt_view"),
+        {.work = "Sort of 1M lines through the window, from the action to the sorted lines, "
+                 "against SortLines called directly",
+         .figure = "sort#window_ns",
+         .floor = "sort#direct_ns",
+         .maxRatio = 1.1},
+        {.work = "Mix of 1M lines through the window, from the action to the mixed lines, against "
+                 "MixLines called directly",
+         .figure = "mix#window_ns",
+         .floor = "mix#direct_ns",
+         .maxRatio = 1.1},
+        {.work = "import of 1M lines through the window, from the action to the open copy, "
+                 "against its steps called directly",
+         .figure = "import#window_ns",
+         .floor = "import#direct_ns",
+         .maxRatio = 1.1},
     };
     return BenchTable::run(argc, argv, rows);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks (installing what is missing), makes the workloads in a
 # temporary folder and runs every benchmark. Prints one table: each figure beside its floor,
-# measured in the same run, and their ratio. The benchmarks' own reports go to
+# measured in the same run, their ratio, and beside the stalls how long the machine held a
+# processor meanwhile (shown, not judged). The benchmarks' own reports go to
 # build/bench/bench.log. Exits with 1 when a target is missed.
 set -euo pipefail
 # The build's messages go to stderr, so that stdout holds the table alone.

@@ -53,13 +53,16 @@ bool LongWork::isLongFile(const QString& path)
 
 void LongWork::release(ChunkedLines lines)
 {
+    ++m_releasing;
     freeSlice(std::make_shared<ChunkedLines>(std::move(lines)));
 }
 
 void LongWork::freeSlice(const std::shared_ptr<ChunkedLines>& lines)
 {
     lines->truncate(std::max<qsizetype>(0, lines->size() - releaseSlice));
-    if (!lines->isEmpty())
+    if (lines->isEmpty())
+        --m_releasing;
+    else
         QTimer::singleShot(0, this, [this, lines] { freeSlice(lines); });
 }
 

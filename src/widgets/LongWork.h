@@ -56,6 +56,8 @@ public:
     // strings take tens of milliseconds to free. Chunks still shared elsewhere are left to their
     // other holders.
     void release(ChunkedLines lines);
+    // While lines given to release are still being freed.
+    bool releasing() const { return m_releasing > 0; }
 
     // Waits for the running work and applies its result, and so for the work its apply step
     // starts; does nothing when no work runs.
@@ -77,4 +79,5 @@ private:
     QTimer m_barDelay;
     QFrame* m_bar;
     QLabel* m_caption;
+    int m_releasing = 0;
 };
