@@ -5,11 +5,13 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QPushButton>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -31,10 +33,20 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_all = new QBarSet(QString(), m_chart);
     m_open = new QBarSet(QString(), m_chart);
     auto* series = new QBarSeries(m_chart);
+    // Two bars a day over 30 days: they take most of their day's width, so that each is seen.
+    series->setBarWidth(0.8);
     series->append(m_all);
     series->append(m_open);
     m_chart->addSeries(series);
+    connect(series, &QBarSeries::hovered, this, [this](bool over, int day, QBarSet* set) {
+        if (over)
+            QToolTip::showText(QCursor::pos(), tipOf(day, set), m_chartView);
+        else
+            QToolTip::hideText();
+    });
     m_days = new QBarCategoryAxis(m_chart);
+    // Upright, so that every day's label has room.
+    m_days->setLabelsAngle(-90);
     m_counts = new QValueAxis(m_chart);
     m_counts->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(m_days, Qt::AlignBottom);
@@ -51,6 +63,10 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_inARow = new QLabel(this);
     m_inARow->setObjectName(QStringLiteral("lbDaysInARow"));
     layout->addWidget(m_inARow);
+    m_totals = new QLabel(this);
+    m_totals->setObjectName(QStringLiteral("lbProgressTotals"));
+    m_totals->setWordWrap(true);
+    layout->addWidget(m_totals);
     auto* bottom = new QHBoxLayout;
     m_dictionaryLearnt = new QLabel(this);
     m_dictionaryLearnt->setObjectName(QStringLiteral("lbDictionaryLearnt"));
@@ -65,24 +81,20 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
 }
 
 void ProgressView::showProgress(const ProgressSummary& summary, const QString& dictionary,
-                                qint64 learnt, qint64 cards)
+                                qint64 cards)
 {
     m_summary = summary;
     m_dictionary = dictionary;
-    m_learnt = learnt;
     m_cards = cards;
 
     m_all->remove(0, m_all->count());
     m_open->remove(0, m_open->count());
-    QStringList days;
     qint64 highest = 0;
     for (qsizetype i = 0; i < summary.days.size(); ++i) {
-        days.append(QString::number(summary.days[i].day()));
-        m_all->append(qreal(summary.learntAll[i]));
-        m_open->append(qreal(summary.learntOpen[i]));
-        highest = std::max(highest, summary.learntAll[i]);
+        m_all->append(qreal(summary.all[i].learnt));
+        m_open->append(qreal(summary.open[i].learnt));
+        highest = std::max(highest, summary.all[i].learnt);
     }
-    m_days->setCategories(days);
     m_counts->setRange(0, qreal(std::max<qint64>(highest, 1)));
     m_counts->applyNiceNumbers();
     retranslate();
@@ -97,22 +109,55 @@ void ProgressView::showEvent(QShowEvent* event)
 
 void ProgressView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
         retranslate();
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+QString minutesOf(qint64 seconds)
+{
+    return QString::number((seconds + 30) / 60);
+}
+
+} // namespace
+
 void ProgressView::retranslate()
 {
     m_title->setText(tr("Progress"));
-    m_chart->setTitle(tr("Cards learnt per day, last %1 days").arg(m_summary.days.size()));
+    const QString dayCount = QString::number(m_summary.days.size());
+    m_chart->setTitle(tr("Cards learnt per day, last %1 days").arg(dayCount));
+    // Each day with its month, so that no two days of the chart share a label.
+    QStringList days;
+    for (QDate day : std::as_const(m_summary.days))
+        days.append(locale().toString(day, QStringLiteral("d MMM")));
+    m_days->setCategories(days);
     m_all->setLabel(tr("All dictionaries"));
     m_open->setLabel(m_dictionary.isEmpty() ? tr("Open dictionary") : m_dictionary);
     m_inARow->setText(tr("Days learnt in a row: %1").arg(m_summary.daysInARow));
+    const LearningHistory::Counts all = totalOf(m_summary.all);
+    m_totals->setText(tr("Last %1 days, all dictionaries: %2 cards shown, %3 learnt, %4 min")
+                          .arg(dayCount, QString::number(all.shown), QString::number(all.learnt),
+                               minutesOf(all.seconds)));
+    const LearningHistory::Counts open = totalOf(m_summary.open);
     m_dictionaryLearnt->setText(
         m_dictionary.isEmpty()
             ? tr("No dictionary is open.")
-            : tr("%1 — cards learnt: %2, cards in the dictionary: %3")
-                  .arg(m_dictionary, QString::number(m_learnt), QString::number(m_cards)));
+            : tr("%1, last %2 days: %3 cards shown, %4 learnt, %5 min; %6 cards in the "
+                 "dictionary")
+                  .arg(m_dictionary, dayCount, QString::number(open.shown),
+                       QString::number(open.learnt), minutesOf(open.seconds),
+                       QString::number(m_cards)));
     m_back->setText(tr("Back"));
+}
+
+QString ProgressView::tipOf(int day, const QBarSet* set) const
+{
+    const LearningHistory::Counts counts =
+        set == m_all ? m_summary.all.value(day) : m_summary.open.value(day);
+    return tr("%1 — %2: %3 cards shown, %4 learnt, %5 min")
+        .arg(locale().toString(m_summary.days.value(day), QLocale::LongFormat), set->label(),
+             QString::number(counts.shown), QString::number(counts.learnt),
+             minutesOf(counts.seconds));
 }

@@ -13,7 +13,9 @@ class QPushButton;
 class QValueAxis;
 
 // The progress view: cards learnt per day over the last days, from all dictionaries and from
-// the open one, the days learnt in a row, and how much of the open dictionary is learnt.
+// the open one, each day's cards shown, cards learnt and minutes in the tip of its bars and
+// summed up below the chart, and the days learnt in a row. Days are labelled in the widget's
+// locale.
 class ProgressView : public QWidget
 {
     Q_OBJECT
@@ -21,13 +23,12 @@ class ProgressView : public QWidget
 public:
     explicit ProgressView(QWidget* parent);
 
-    // Shows the summary; learnt (its learnt count) and cards (its lines now) are the open
-    // dictionary's, whose name is dictionary
-    // (empty when none is open).
-    void showProgress(const ProgressSummary& summary, const QString& dictionary, qint64 learnt,
-                      qint64 cards);
+    // Shows the summary; dictionary is the open dictionary's name as the learner knows it
+    // (empty when none is open), cards its number of cards now.
+    void showProgress(const ProgressSummary& summary, const QString& dictionary, qint64 cards);
     QPushButton* backButton() const { return m_back; }
     QChart* chart() const { return m_chart; }
+    QChartView* chartView() const { return m_chartView; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,10 +36,11 @@ protected:
 
 private:
     void retranslate();
+    // The tip of a bar: the day and what was done on it.
+    QString tipOf(int day, const QBarSet* set) const;
 
     ProgressSummary m_summary;
     QString m_dictionary;
-    qint64 m_learnt = 0;
     qint64 m_cards = 0;
 
     QLabel* m_title;
@@ -49,6 +51,7 @@ private:
     QBarCategoryAxis* m_days;
     QValueAxis* m_counts;
     QLabel* m_inARow;
+    QLabel* m_totals;
     QLabel* m_dictionaryLearnt;
     QPushButton* m_back;
 };
