@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QToolTip>
 #include <QValueAxis>
@@ -39,11 +40,16 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     series->append(m_open);
     m_chart->addSeries(series);
     connect(series, &QBarSeries::hovered, this, [this](bool over, int day, QBarSet* set) {
-        if (over)
-            QToolTip::showText(QCursor::pos(), tipOf(day, set), m_chartView);
-        else
-            QToolTip::hideText();
+        showTip(over, day, set == m_open);
     });
+    // The cards shown each day, on a scale of their own: they are many more than those learnt.
+    m_shown = new QLineSeries(m_chart);
+    m_shown->setPointsVisible(true);
+    // Apart from the bars' colours, which the theme would give it again.
+    m_shown->setColor(QColor(0xE6, 0x7E, 0x22));
+    m_chart->addSeries(m_shown);
+    connect(m_shown, &QLineSeries::hovered, this,
+            [this](const QPointF& point, bool over) { showTip(over, qRound(point.x()), false); });
     m_days = new QBarCategoryAxis(m_chart);
     // Upright, so that every day's label has room.
     m_days->setLabelsAngle(-90);
@@ -53,6 +59,11 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_chart->addAxis(m_counts, Qt::AlignLeft);
     series->attachAxis(m_days);
     series->attachAxis(m_counts);
+    m_shownCounts = new QValueAxis(m_chart);
+    m_shownCounts->setLabelFormat(QStringLiteral("%d"));
+    m_chart->addAxis(m_shownCounts, Qt::AlignRight);
+    m_shown->attachAxis(m_days);
+    m_shown->attachAxis(m_shownCounts);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chProgress"));
@@ -89,14 +100,20 @@ void ProgressView::showProgress(const ProgressSummary& summary, const QString& d
 
     m_all->remove(0, m_all->count());
     m_open->remove(0, m_open->count());
+    m_shown->clear();
     qint64 highest = 0;
+    qint64 mostShown = 0;
     for (qsizetype i = 0; i < summary.days.size(); ++i) {
         m_all->append(qreal(summary.all[i].learnt));
         m_open->append(qreal(summary.open[i].learnt));
+        m_shown->append(qreal(i), qreal(summary.all[i].shown));
         highest = std::max(highest, summary.all[i].learnt);
+        mostShown = std::max(mostShown, summary.all[i].shown);
     }
     m_counts->setRange(0, qreal(std::max<qint64>(highest, 1)));
     m_counts->applyNiceNumbers();
+    m_shownCounts->setRange(0, qreal(std::max<qint64>(mostShown, 1)));
+    m_shownCounts->applyNiceNumbers();
     retranslate();
 }
 
@@ -128,6 +145,7 @@ void ProgressView::retranslate()
     m_title->setText(tr("Progress"));
     const QString dayCount = QString::number(m_summary.days.size());
     m_chart->setTitle(tr("Cards learnt per day, last %1 days").arg(dayCount));
+    m_shown->setName(tr("Cards shown, all dictionaries"));
     // Each day with its month, so that no two days of the chart share a label.
     QStringList days;
     for (QDate day : std::as_const(m_summary.days))
@@ -152,12 +170,19 @@ void ProgressView::retranslate()
     m_back->setText(tr("Back"));
 }
 
-QString ProgressView::tipOf(int day, const QBarSet* set) const
+void ProgressView::showTip(bool over, int day, bool open)
 {
+    if (!over) {
+        QToolTip::hideText();
+        return;
+    }
     const LearningHistory::Counts counts =
-        set == m_all ? m_summary.all.value(day) : m_summary.open.value(day);
-    return tr("%1 — %2: %3 cards shown, %4 learnt, %5 min")
-        .arg(locale().toString(m_summary.days.value(day), QLocale::LongFormat), set->label(),
-             QString::number(counts.shown), QString::number(counts.learnt),
-             minutesOf(counts.seconds));
+        open ? m_summary.open.value(day) : m_summary.all.value(day);
+    QToolTip::showText(
+        QCursor::pos(),
+        tr("%1 — %2: %3 cards shown, %4 learnt, %5 min")
+            .arg(locale().toString(m_summary.days.value(day), QLocale::LongFormat),
+                 open ? m_open->label() : m_all->label(), QString::number(counts.shown),
+                 QString::number(counts.learnt), minutesOf(counts.seconds)),
+        m_chartView);
 }

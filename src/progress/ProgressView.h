@@ -9,13 +9,14 @@ class QBarSet;
 class QChart;
 class QChartView;
 class QLabel;
+class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
 // The progress view: cards learnt per day over the last days, from all dictionaries and from
-// the open one, each day's cards shown, cards learnt and minutes in the tip of its bars and
-// summed up below the chart, and the days learnt in a row. Days are labelled in the widget's
-// locale.
+// the open one, as bars, and the cards shown as a line; each day's cards shown, cards learnt and
+// minutes in the tip of its bars and points and summed up below the chart, and the days learnt
+// in a row. Days are labelled in the widget's locale.
 class ProgressView : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,9 @@ protected:
 
 private:
     void retranslate();
-    // The tip of a bar: the day and what was done on it.
-    QString tipOf(int day, const QBarSet* set) const;
+    // Shows or hides the tip of a day's bar or point: the day and what was done on it, in all
+    // dictionaries or in the open one.
+    void showTip(bool over, int day, bool open);
 
     ProgressSummary m_summary;
     QString m_dictionary;
@@ -50,6 +52,8 @@ private:
     QBarSet* m_open;
     QBarCategoryAxis* m_days;
     QValueAxis* m_counts;
+    QLineSeries* m_shown;
+    QValueAxis* m_shownCounts;
     QLabel* m_inARow;
     QLabel* m_totals;
     QLabel* m_dictionaryLearnt;

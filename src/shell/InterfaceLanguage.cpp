@@ -191,6 +191,7 @@ constexpr Row addedRussianRows[] = {
      "%1, последние %2 дн.: показано карточек %3, выучено %4, минут %5; карточек в словаре: %6"},
     {"%1 — %2: %3 cards shown, %4 learnt, %5 min",
      "%1 — %2: показано карточек %3, выучено %4, минут %5"},
+    {"Cards shown, all dictionaries", "Показано карточек, все словари"},
     {"The learning history %1 could not be read whole. The file as it was is kept as %2.",
      "Историю занятий %1 не удалось прочитать целиком. Файл в прежнем виде сохранён как %2."},
     {"The learning history %1 could not be read whole, nor kept aside: this run's learning is "

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void closesByBackAndEscape();
     void learningReachesTheHistoryFile();
     void everyDayHasItsBar();
+    void tipsTellEachDay_data();
     void tipsTellEachDay();
     void unreadableHistoryIsKeptAsideAndTold();
 };
@@ -196,16 +198,23 @@ ProgressView& marchView(QWidget& window)
     return *view;
 }
 
-// The middle of a day's bar of a set, in the coordinates of the chart's viewport.
-QPoint barCentre(ProgressView& view, int day, int set)
+// Where the pointer rests on a day: the middle of its bar of a set (0 or 1), or its point of the
+// cards shown (2), in the coordinates of the chart's viewport.
+QPoint pointOf(ProgressView& view, int day, int which)
 {
     QChart* chart = view.chart();
-    QAbstractSeries* series = chart->series().first();
-    // Two sets share the middle half of a day's width, the first on the left.
-    const qreal x = day + (set == 0 ? -0.125 : 0.125);
-    const qreal value = qobject_cast<QBarSeries*>(series)->barSets()[set]->at(day);
-    const QPointF inScene = chart->mapToScene(chart->mapToPosition(QPointF(x, value / 2), series));
-    return view.chartView()->mapFromScene(inScene);
+    QAbstractSeries* bars = chart->series().first();
+    QPointF position;
+    if (which == 2) {
+        auto* shown = qobject_cast<QLineSeries*>(chart->series().last());
+        position = chart->mapToPosition(shown->at(day), shown);
+    } else {
+        // Two sets share most of a day's width, the first on the left.
+        const qreal x = day + (which == 0 ? -0.2 : 0.2);
+        const qreal value = qobject_cast<QBarSeries*>(bars)->barSets()[which]->at(day);
+        position = chart->mapToPosition(QPointF(x, value / 2), bars);
+    }
+    return view.chartView()->mapFromScene(chart->mapToScene(position));
 }
 
 } // namespace
@@ -224,24 +233,37 @@ void TestProgressView::everyDayHasItsBar()
     const QRectF plot = view.chart()->plotArea();
     for (int day = 0; day < 30; ++day)
         for (int set = 0; set < 2; ++set)
-            QVERIFY2(view.chartView()->mapToScene(barCentre(view, day, set)).x() < plot.right() &&
-                         view.chartView()->mapToScene(barCentre(view, day, set)).x() > plot.left(),
+            QVERIFY2(view.chartView()->mapToScene(pointOf(view, day, set)).x() < plot.right() &&
+                         view.chartView()->mapToScene(pointOf(view, day, set)).x() > plot.left(),
                      qPrintable(labels.value(day)));
 }
 
-// The pointer resting on a bar tells that day's cards shown, cards learnt and minutes.
+// The pointer resting on a bar or a point tells that day's cards shown, cards learnt and minutes.
+void TestProgressView::tipsTellEachDay_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("tip");
+    const QString day = u"Wednesday, March 10, 2027 — "_s;
+    QTest::newRow("bar of all dictionaries")
+        << 0 << day + u"All dictionaries: 20 cards shown, 3 learnt, 10 min"_s;
+    QTest::newRow("bar of the open dictionary") << 1 << day + u"B: 20 cards shown, 3 learnt, 10 min"_s;
+    QTest::newRow("point of the cards shown")
+        << 2 << day + u"All dictionaries: 20 cards shown, 3 learnt, 10 min"_s;
+}
+
 void TestProgressView::tipsTellEachDay()
 {
+    QFETCH(int, which);
     QWidget window;
     ProgressView& view = marchView(window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint today = view.chartView()->mapTo(&window, barCentre(view, 29, 0));
+    const QPoint today = view.chartView()->mapTo(&window, pointOf(view, 29, which));
     QWidget* under = window.childAt(today);
     QCOMPARE(under, view.chartView()->viewport());
     QTest::mouseMove(under, under->mapFrom(&window, today));
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(),
-             u"Wednesday, March 10, 2027 — All dictionaries: 20 cards shown, 3 learnt, 10 min"_s);
+    QTEST(QToolTip::text(), "tip");
+    QToolTip::hideText();
 }
 
 // A history file that is another kind of file: the learner is told where it is kept, and the
