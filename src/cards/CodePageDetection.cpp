@@ -6,8 +6,11 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
+#include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
 #include <unicode/ulocdata.h>
 #include <unicode/uset.h>
@@ -57,6 +60,17 @@ constexpr std::pair<const char*, const char*> icuTwins[] = {
     {"ISO-8859-6", "windows-1256"}, {"ISO-8859-7", "windows-1253"},
     {"ISO-8859-8", "windows-1255"}, {"ISO-8859-8-I", "windows-1255"},
     {"ISO-8859-9", "windows-1254"},
+};
+
+// The Windows page of an ISO page, for bytes that hold a byte 0x80 to 0x9F: the ISO pages read
+// those as control characters, which no word list holds, while the Windows pages have their
+// punctuation there (ellipsis, dashes, curly quotes, the euro sign).
+constexpr std::pair<const char*, const char*> windowsTwins[] = {
+    {"ISO-8859-1", "windows-1252"},  {"ISO-8859-15", "windows-1252"},
+    {"ISO-8859-2", "windows-1250"},  {"ISO-8859-5", "windows-1251"},
+    {"ISO-8859-6", "windows-1256"},  {"ISO-8859-7", "windows-1253"},
+    {"ISO-8859-8", "windows-1255"},  {"ISO-8859-9", "windows-1254"},
+    {"ISO-8859-4", "windows-1257"},  {"ISO-8859-13", "windows-1257"},
 };
 
 // How much more sure ICU must be of one reading than of the next to decide between them: its
@@ -129,7 +143,7 @@ bool isInsideWord(QChar c)
 
 bool isEdgePunctuation(QChar c)
 {
-    static const QString edges = QStringLiteral("«»„“”‘’‚…–—¿¡·");
+    static const QString edges = QStringLiteral("«»„“”‘’‚…–—¿¡·€");
     return edges.contains(c);
 }
 
@@ -208,18 +222,25 @@ bool isWordOf(QStringView word, const USet* letters)
 }
 
 // How well a reading fits one of its languages: its words count one up, words that are not of
-// the language, or in mixed case, one down. All-capital words count neither way, since reading
-// some pages in another turns lower case into capitals. Readings that fit equally are told
+// the language, or in mixed case, one down. All-capital words of the language are counted
+// apart, since reading some pages in another swaps the cases of the letters: a list in capitals
+// in one page reads as a list in lower case in the other. Readings that fit equally are told
 // apart by how likely their letters beyond ASCII are when each letter of the alphabet is
 // equally likely: a small alphabet that holds them all explains them better than a large one.
 struct Fit
 {
     int words = std::numeric_limits<int>::min();
+    int capitals = 0;
     double likelihood = 0;
     bool latin = false;
 
+    // The words of the language in any case, less those that are not.
+    int all() const { return words == std::numeric_limits<int>::min() ? words : words + capitals; }
+
     bool operator<(const Fit& other) const
     {
+        if (all() != other.all())
+            return all() < other.all();
         return words != other.words ? words < other.words : likelihood < other.likelihood;
     }
 };
@@ -229,12 +250,18 @@ Fit fitOf(const QList<Word>& words, const char* languages)
     Fit best;
     for (const QByteArray& language : QByteArray(languages).split(' ')) {
         const Alphabet& alphabet = alphabetOf(language);
-        Fit fit{0, 0, alphabet.latin};
+        Fit fit{0, 0, 0, alphabet.latin};
         for (const Word& word : words) {
+            // A capital letter alone is as often a sign of another page read in this one (the
+            // Windows pages' punctuation is capitals in IBM866) as a word: it counts neither way.
+            if (word.letters.size() == 1 && word.letters.front().isUpper())
+                continue;
             const Casing casing = casingOf(word.letters);
             const bool ofLanguage = isWordOf(word.letters, alphabet.letters.get());
-            if (casing == Casing::Capitals && ofLanguage)
+            if (casing == Casing::Capitals && ofLanguage) {
+                ++fit.capitals;
                 continue;
+            }
             if (casing != Casing::Plain || !ofLanguage) {
                 --fit.words;
                 continue;
@@ -270,11 +297,42 @@ QHash<QByteArray, int> icuConfidences(QByteArrayView bytes)
     return confidences;
 }
 
-bool isCandidate(const QByteArray& page)
+// The page of the table that a charset name stands for, whatever its spelling ("CP1251" and
+// "windows-1251", "koi8r" and "KOI8-R"); empty when it is none of them.
+QByteArray pageNamed(const QByteArray& name)
 {
-    return std::any_of(std::begin(pages), std::end(pages), [&page](const Page& p) {
-        return page.compare(p.name, Qt::CaseInsensitive) == 0;
-    });
+    for (const Page& page : pages) {
+        UErrorCode status = U_ZERO_ERROR;
+        const uint16_t count = ucnv_countAliases(page.name, &status);
+        if (ucnv_compareNames(page.name, name.constData()) == 0)
+            return page.name;
+        for (uint16_t i = 0; i < count && U_SUCCESS(status); ++i)
+            if (ucnv_compareNames(ucnv_getAlias(page.name, i, &status), name.constData()) == 0)
+                return page.name;
+    }
+    return {};
+}
+
+bool hasC1Byte(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char b) { return uchar(b) >= 0x80 && uchar(b) <= 0x9F; });
+}
+
+bool hasC1Control(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; });
+}
+
+// The locale's page, or its Windows twin for bytes that the ISO page would read as controls.
+QByteArray localeFallback(const QByteArray& localePage, QByteArrayView bytes)
+{
+    if (hasC1Byte(bytes))
+        for (const auto& [iso, windows] : windowsTwins)
+            if (localePage == iso)
+                return windows;
+    return localePage;
 }
 
 // One distinct reading of the bytes and the pages that give it, in the order of preference.
@@ -294,7 +352,7 @@ QList<Reading> readingsOf(QByteArrayView bytes)
         if (!decoder.isValid())
             continue;
         QString text = decoder.decode(bytes);
-        if (decoder.hasError())
+        if (decoder.hasError() || hasC1Control(text))
             continue;
         auto same = std::find_if(readings.begin(), readings.end(),
                                  [&text](const Reading& r) { return r.text == text; });
@@ -324,49 +382,75 @@ bool givesLocalePage(const Reading& reading, const QByteArray& localePage)
 
 } // namespace
 
-QByteArray detectCodePage(QByteArrayView bytes, const QByteArray& localePage)
+QByteArray detectCodePage(QByteArrayView bytes, const QByteArray& localeCharset)
 {
     const QByteArrayView sample = bytes.first(std::min(bytes.size(), SampleBytes));
+    const QByteArray localePage = pageNamed(localeCharset);
     if (std::all_of(sample.begin(), sample.end(), [](char b) { return uchar(b) < 0x80; }) ||
-        !isCandidate(localePage))
-        return localePage;
+        localePage.isEmpty())
+        return localeCharset;
 
     const QList<Reading> readings = readingsOf(sample);
-    Fit best{0, 0, false};
+    int mostOfLanguage = 0;
     for (const Reading& reading : readings)
-        best = std::max(best, reading.fit);
-    if (best.words <= 0)
-        return localePage;
+        mostOfLanguage = std::max(mostOfLanguage, reading.fit.all());
+    if (mostOfLanguage <= 0)
+        return localeFallback(localePage, sample);
     QList<const Reading*> bestReadings;
     for (const Reading& reading : readings)
-        if (reading.fit.words == best.words)
+        if (reading.fit.all() == mostOfLanguage)
             bestReadings.append(&reading);
+
+    std::optional<QHash<QByteArray, int>> confidences;
+    // The reading that ICU is clearly more sure of than of every other, if any.
+    const auto clearlySure = [&](int margin) -> const Reading* {
+        if (!confidences)
+            confidences = icuConfidences(sample);
+        const auto confidenceOf = [&confidences](const Reading* reading) {
+            int confidence = 0;
+            for (const QByteArray& page : reading->pages)
+                confidence = std::max(confidence, confidences->value(page));
+            return confidence;
+        };
+        QList<const Reading*> bySureness = bestReadings;
+        std::stable_sort(bySureness.begin(), bySureness.end(),
+                         [&confidenceOf](const Reading* a, const Reading* b) {
+                             return confidenceOf(a) > confidenceOf(b);
+                         });
+        return confidenceOf(bySureness[0]) - confidenceOf(bySureness[1]) >= margin
+                   ? bySureness[0]
+                   : nullptr;
+    };
+
+    // Readings that differ in which of their words are capitals are told apart by ICU, whose
+    // models do not mind the case; unless it is clearly sure, lower case is the likelier.
+    int mostWords = std::numeric_limits<int>::min();
+    for (const Reading* reading : bestReadings)
+        mostWords = std::max(mostWords, reading->fit.words);
+    if (std::any_of(bestReadings.begin(), bestReadings.end(),
+                    [mostWords](const Reading* r) { return r->fit.words != mostWords; })) {
+        if (const Reading* sure = clearlySure(ClearlySureOfScript))
+            return pageOf(*sure, localePage);
+        bestReadings.removeIf([mostWords](const Reading* r) { return r->fit.words != mostWords; });
+    }
+
     // Between readings in the Latin script, whose alphabets overlap, those whose letters are
     // clearly less likely than the best one's are out.
     const bool allLatin = std::all_of(bestReadings.begin(), bestReadings.end(),
                                       [](const Reading* r) { return r->fit.latin; });
-    if (allLatin)
-        bestReadings.removeIf([&best](const Reading* r) {
-            return r->fit.likelihood <= best.likelihood - LikelihoodMargin;
+    if (allLatin) {
+        double likeliest = -std::numeric_limits<double>::infinity();
+        for (const Reading* reading : bestReadings)
+            likeliest = std::max(likeliest, reading->fit.likelihood);
+        bestReadings.removeIf([likeliest](const Reading* r) {
+            return r->fit.likelihood <= likeliest - LikelihoodMargin;
         });
+    }
     if (bestReadings.size() == 1)
         return pageOf(*bestReadings.first(), localePage);
 
-    const QHash<QByteArray, int> confidences = icuConfidences(sample);
-    const auto confidenceOf = [&confidences](const Reading* reading) {
-        int confidence = 0;
-        for (const QByteArray& page : reading->pages)
-            confidence = std::max(confidence, confidences.value(page));
-        return confidence;
-    };
-    QList<const Reading*> bySureness = bestReadings;
-    std::stable_sort(bySureness.begin(), bySureness.end(),
-                     [&confidenceOf](const Reading* a, const Reading* b) {
-                         return confidenceOf(a) > confidenceOf(b);
-                     });
-    if (confidenceOf(bySureness[0]) - confidenceOf(bySureness[1]) >=
-        (allLatin ? ClearlySureOfLatin : ClearlySureOfScript))
-        return pageOf(*bySureness.first(), localePage);
+    if (const Reading* sure = clearlySure(allLatin ? ClearlySureOfLatin : ClearlySureOfScript))
+        return pageOf(*sure, localePage);
     for (const Reading* reading : bestReadings)
         if (givesLocalePage(*reading, localePage))
             return pageOf(*reading, localePage);

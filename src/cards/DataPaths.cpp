@@ -77,6 +77,7 @@ DataPaths PrepareDataFolders(const QString& exeDir, const QString& documentsDir)
     p.TxtNamePath = join(p.DataDir, "TxtName.txt");
     p.LearntNumbersPath = join(p.DataDir, "LearntNumbers.ini");
     p.HistoryPath = join(p.DataDir, "History.txt");
+    p.FormChangeNoticePath = join(p.DataDir, "FormChangeNotice.ini");
     p.SoundPath = join(p.DataDir, "Sound.wav");
     p.HelpPath = join(p.DataDir, "Help.txt");
     p.HelpEnPath = join(p.DataDir, "Help.En.txt");

@@ -22,6 +22,7 @@ struct DataPaths
     QString TxtNamePath;
     QString LearntNumbersPath;
     QString HistoryPath;
+    QString FormChangeNoticePath;
     QString SoundPath;
     QString HelpPath;
     QString HelpEnPath;

@@ -1,8 +1,11 @@
 #include "cards/LearningHistory.h"
 
 #include "cards/FileError.h"
+#include "cards/FileNames.h"
 #include "cards/TextFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,6 +19,51 @@ bool readCount(QStringView field, qint64& value)
     bool ok = false;
     value = field.trimmed().toLongLong(&ok);
     return ok && value >= 0;
+}
+
+// The day, the name and the numbers of a line "date <tab> name <tab> numbers...": the name is
+// everything between the date and the last count fields. False when the line does not read so.
+bool readLine(const QString& line, int count, QDate& day, QString& name, QList<qint64>& numbers)
+{
+    const QList<QStringView> fields = QStringView(line).split(u'\t');
+    if (fields.size() < 2 + count)
+        return false;
+    day = QDate::fromString(fields.first().trimmed().toString(), DateFormat);
+    if (!day.isValid())
+        return false;
+    const qsizetype first = fields.size() - count;
+    numbers.resize(count);
+    for (int i = 0; i < count; ++i)
+        if (!readCount(fields[first + i], numbers[i]))
+            return false;
+    const qsizetype nameStart = fields.first().size() + 1;
+    qsizetype nameLength = -1;
+    for (qsizetype i = 1; i < first; ++i)
+        nameLength += fields[i].size() + 1;
+    name = line.mid(nameStart, nameLength);
+    return !name.isEmpty();
+}
+
+// A name that would break the line is not written.
+bool writable(const QString& name)
+{
+    return !name.contains(u'\n') && !name.contains(u'\r');
+}
+
+QString secondsPathOf(const QString& historyPath)
+{
+    return QFileInfo(historyPath).dir().filePath(QStringLiteral("HistorySeconds.txt"));
+}
+
+// A free name for the damaged file beside it.
+QString asidePathOf(const QString& path, const QDateTime& now)
+{
+    const QString stem = QFileInfo(path).dir().filePath(
+        QStringLiteral("History unreadable ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+    QString aside = stem + QLatin1String(".txt");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = NumberedTxtName(stem, n);
+    return aside;
 }
 
 } // namespace
@@ -33,66 +81,101 @@ LearningHistory::Counts LearningHistory::counts(QDate day, const QString& dictio
     return m_entries.value({day, dictionary});
 }
 
-QStringList LearningHistory::lines() const
+QMap<LearningHistory::Key, LearningHistory::Counts>::const_iterator
+LearningHistory::firstKept(QDate today) const
+{
+    return m_entries.lowerBound({today.addDays(1 - KeptDays), QString()});
+}
+
+QStringList LearningHistory::lines(QDate today) const
 {
     QStringList result;
-    if (m_entries.isEmpty())
-        return result;
-    const QDate oldest = m_entries.lastKey().first.addDays(1 - KeptDays);
-    for (auto it = m_entries.lowerBound({oldest, QString()}); it != m_entries.cend(); ++it) {
-        // A name that would break the line is not written.
-        if (it.key().second.contains(u'\n') || it.key().second.contains(u'\r'))
+    for (auto it = firstKept(today); it != m_entries.cend(); ++it) {
+        if (!writable(it.key().second))
             continue;
-        result.append(QStringLiteral("%1\t%2\t%3\t%4\t%5")
-                          .arg(it.key().first.toString(DateFormat), it.key().second)
-                          .arg(it->shown)
-                          .arg(it->learnt)
-                          .arg((it->seconds + 30) / 60));
+        result.append(QStringList{it.key().first.toString(DateFormat), it.key().second,
+                                  QString::number(it->shown), QString::number(it->learnt),
+                                  QString::number(it->seconds / 60)}
+                          .join(u'\t'));
     }
     return result;
 }
 
-LearningHistory LearningHistory::fromLines(const QStringList& lines)
+QStringList LearningHistory::secondsLines(QDate today) const
+{
+    QStringList result;
+    for (auto it = firstKept(today); it != m_entries.cend(); ++it) {
+        if (!writable(it.key().second) || it->seconds % 60 == 0)
+            continue;
+        result.append(QStringList{it.key().first.toString(DateFormat), it.key().second,
+                                  QString::number(it->seconds % 60)}
+                          .join(u'\t'));
+    }
+    return result;
+}
+
+LearningHistory LearningHistory::fromLines(const QStringList& lines, qsizetype* unread)
 {
     LearningHistory history;
+    qsizetype notRead = 0;
     for (const QString& line : lines) {
-        const QList<QStringView> fields = QStringView(line).split(u'\t');
-        if (fields.size() < 5)
-            continue;
-        const QDate day = QDate::fromString(fields.first().trimmed().toString(), DateFormat);
-        const qsizetype numbers = fields.size() - 3;
-        Counts counts;
-        qint64 minutes = 0;
-        if (!day.isValid() || !readCount(fields[numbers], counts.shown) ||
-            !readCount(fields[numbers + 1], counts.learnt) ||
-            !readCount(fields[numbers + 2], minutes))
-            continue;
-        counts.seconds = minutes * 60;
-        // The name runs from after the first tab to before the three numbers.
-        const qsizetype nameStart = fields.first().size() + 1;
-        qsizetype nameLength = -1;
-        for (qsizetype i = 1; i < numbers; ++i)
-            nameLength += fields[i].size() + 1;
-        const QString name = line.mid(nameStart, nameLength);
-        if (name.isEmpty())
-            continue;
-        history.add(day, name, counts);
+        QDate day;
+        QString name;
+        QList<qint64> numbers;
+        if (readLine(line, 3, day, name, numbers))
+            history.add(day, name, {numbers[0], numbers[1], numbers[2] * 60});
+        else if (!line.trimmed().isEmpty())
+            ++notRead;
     }
+    if (unread)
+        *unread = notRead;
     return history;
 }
 
-LearningHistory readHistoryFile(const QString& path)
+void LearningHistory::addSeconds(const QStringList& lines)
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    try {
-        return LearningHistory::fromLines(TextFile::readLines(path));
-    } catch (const FileError&) {
-        return {};
+    for (const QString& line : lines) {
+        QDate day;
+        QString name;
+        QList<qint64> numbers;
+        if (readLine(line, 1, day, name, numbers))
+            add(day, name, {.seconds = numbers[0]});
     }
 }
 
-void writeHistoryFile(const QString& path, const LearningHistory& history)
+HistoryRead readHistoryFile(const QString& path, const QDateTime& now)
 {
-    TextFile::writeLines(path, history.lines());
+    HistoryRead read;
+    if (!QFileInfo::exists(path))
+        return read;
+    QStringList lines;
+    bool unreadable = false;
+    try {
+        lines = TextFile::readLines(path);
+    } catch (const FileError&) {
+        unreadable = true;
+    }
+    qsizetype unread = 0;
+    read.history = LearningHistory::fromLines(lines, &unread);
+    if (unreadable || unread > 0) {
+        read.damaged = true;
+        const QString aside = asidePathOf(path, now);
+        if (unreadable ? QFile::rename(path, aside) : QFile::copy(path, aside))
+            read.keptAs = aside;
+    }
+    const QString secondsPath = secondsPathOf(path);
+    if (QFileInfo::exists(secondsPath)) {
+        try {
+            read.history.addSeconds(TextFile::readLines(secondsPath));
+        } catch (const FileError&) {
+            // Less than a minute per day is all that is lost.
+        }
+    }
+    return read;
+}
+
+void writeHistoryFile(const QString& path, const LearningHistory& history, QDate today)
+{
+    TextFile::writeLines(path, history.lines(today));
+    TextFile::writeLines(secondsPathOf(path), history.secondsLines(today));
 }

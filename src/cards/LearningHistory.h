@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -13,10 +14,13 @@
 //     2026-12-10 <tab> English.txt <tab> shown <tab> learnt <tab> minutes
 // The dictionary's name is everything between the date and the three numbers, so a tab in it
 // does no harm. Reading is lenient: a line that does not read so is skipped, the rest kept.
+// The minutes are whole; the seconds beyond them go to a file of their own beside it, lines
+//     2026-12-10 <tab> English.txt <tab> seconds
+// so that short spells of learning add up over runs.
 class LearningHistory
 {
 public:
-    // Days older than this, counted back from the newest day held, are dropped on writing.
+    // Days older than this, counted back from today, are dropped on writing.
     static constexpr int KeptDays = 400;
 
     struct Counts
@@ -35,15 +39,38 @@ public:
     const QMap<Key, Counts>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.isEmpty(); }
 
-    // The file's lines, without the days older than KeptDays before the newest one.
-    QStringList lines() const;
-    static LearningHistory fromLines(const QStringList& lines);
+    // The file's lines from KeptDays before today on, a day later than today included.
+    QStringList lines(QDate today) const;
+    // The lines of the seconds beyond the whole minutes, for the same entries, where there are
+    // any.
+    QStringList secondsLines(QDate today) const;
+    // With unread, counts the lines that are not blank and do not read.
+    static LearningHistory fromLines(const QStringList& lines, qsizetype* unread = nullptr);
+    // Adds the seconds of the seconds file's lines; a line that does not read is skipped.
+    void addSeconds(const QStringList& lines);
 
 private:
+    // The oldest entry written on the day today.
+    QMap<Key, Counts>::const_iterator firstKept(QDate today) const;
+
     QMap<Key, Counts> m_entries;
 };
 
-// Reads the history file; a missing or unreadable file gives an empty history.
-LearningHistory readHistoryFile(const QString& path);
-// Writes the history file atomically. Throws FileError.
-void writeHistoryFile(const QString& path, const LearningHistory& history);
+// What reading the history found.
+struct HistoryRead
+{
+    LearningHistory history;
+    // The file could not be read, or some of its lines could not.
+    bool damaged = false;
+    // Where the damaged file was kept aside, untouched; empty when it could not be, and then
+    // nothing may be written over it.
+    QString keptAs;
+};
+
+// Reads the history file and the seconds beside it; a missing file gives an empty history. A
+// file that cannot be read whole is kept aside in its folder as "History unreadable <time>.txt",
+// moved when it cannot be read at all, copied when only some lines do not read.
+HistoryRead readHistoryFile(const QString& path,
+                            const QDateTime& now = QDateTime::currentDateTime());
+// Writes the history file, then the seconds beside it, each atomically. Throws FileError.
+void writeHistoryFile(const QString& path, const LearningHistory& history, QDate today);

@@ -42,23 +42,14 @@ int integerOf(const QString& text)
     return ok ? value : 0;
 }
 
-// The store's text. Bytes that break the encoding of the store's mark are read again in the
-// 8-bit page without the mark, so that the first line is still the section's header.
+// The store's text. When its bytes break the encoding of its mark, each line that is still
+// valid UTF-8 is read as such, so that the damage costs no more than the damaged lines.
 QString storeText(const QString& storePath)
 {
     const QByteArray bytes = TextFile::readBytes(storePath);
     bool failed = false;
     const QString text = TextFile::decode(bytes, programLegacyEncoding(), &failed);
-    if (!failed)
-        return text;
-    QByteArrayView unmarked(bytes);
-    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-        if (unmarked.startsWith(mark)) {
-            unmarked = unmarked.sliced(qstrlen(mark));
-            break;
-        }
-    }
-    return TextFile::decodeForced(unmarked, programLegacyEncoding());
+    return failed ? TextFile::decodeByLine(bytes, programLegacyEncoding()) : text;
 }
 
 // A store whose section cannot be found (its header damaged, say) still holds the learner's

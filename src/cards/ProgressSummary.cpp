@@ -2,6 +2,17 @@
 
 #include <QSet>
 
+namespace {
+
+void addTo(LearningHistory::Counts& sum, const LearningHistory::Counts& counts)
+{
+    sum.shown += counts.shown;
+    sum.learnt += counts.learnt;
+    sum.seconds += counts.seconds;
+}
+
+} // namespace
+
 ProgressSummary summarise(const LearningHistory& history, const QString& openDictionary,
                           QDate today, int dayCount)
 {
@@ -9,8 +20,8 @@ ProgressSummary summarise(const LearningHistory& history, const QString& openDic
     const QDate first = today.addDays(1 - dayCount);
     for (QDate day = first; day <= today; day = day.addDays(1))
         summary.days.append(day);
-    summary.learntAll.fill(0, dayCount);
-    summary.learntOpen.fill(0, dayCount);
+    summary.all.resize(dayCount);
+    summary.open.resize(dayCount);
 
     QSet<QDate> learningDays;
     for (auto it = history.entries().cbegin(); it != history.entries().cend(); ++it) {
@@ -20,9 +31,9 @@ ProgressSummary summarise(const LearningHistory& history, const QString& openDic
         if (day < first || day > today)
             continue;
         const qsizetype index = first.daysTo(day);
-        summary.learntAll[index] += it->learnt;
+        addTo(summary.all[index], *it);
         if (it.key().second == openDictionary)
-            summary.learntOpen[index] += it->learnt;
+            addTo(summary.open[index], *it);
     }
 
     QDate day = learningDays.contains(today) ? today : today.addDays(-1);
@@ -31,4 +42,12 @@ ProgressSummary summarise(const LearningHistory& history, const QString& openDic
         day = day.addDays(-1);
     }
     return summary;
+}
+
+LearningHistory::Counts totalOf(const QList<LearningHistory::Counts>& days)
+{
+    LearningHistory::Counts sum;
+    for (const LearningHistory::Counts& counts : days)
+        addTo(sum, counts);
+    return sum;
 }

@@ -34,12 +34,16 @@ QString decodeUtf8(QByteArrayView bytes, bool* failed)
     return decodeWith(QStringDecoder(QStringConverter::Utf8, decoderFlags), bytes, failed);
 }
 
+QStringDecoder pageDecoder(const QByteArray& page)
+{
+    QStringDecoder decoder(page.constData(), decoderFlags);
+    return decoder.isValid() ? std::move(decoder)
+                             : QStringDecoder(QStringConverter::Latin1, decoderFlags);
+}
+
 QString decode8Bit(QByteArrayView bytes, const LegacyEncoding& encoding, bool* failed)
 {
-    QStringDecoder decoder(detectCodePage(bytes, encoding.codePage).constData(), decoderFlags);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringConverter::Latin1, decoderFlags);
-    return decodeWith(std::move(decoder), bytes, failed);
+    return decodeWith(pageDecoder(detectCodePage(bytes, encoding.codePage)), bytes, failed);
 }
 
 QString decodeWithoutMark(QByteArrayView bytes, const LegacyEncoding& encoding, bool preferUtf8,
@@ -251,6 +255,43 @@ QString decode(QByteArrayView bytes, const LegacyEncoding& encoding, bool* faile
 QString decodeForced(QByteArrayView bytes, const LegacyEncoding& encoding)
 {
     return decode8Bit(bytes, encoding, nullptr);
+}
+
+QString decodeByLine(QByteArrayView bytes, const LegacyEncoding& encoding)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE, decoderFlags).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE, decoderFlags).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    // Each line with its line break, read as UTF-8 where it is; the damaged ones are left empty
+    // until their page is known, which all of them together tell best.
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            lines.append(bytes.sliced(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size())
+        lines.append(bytes.sliced(start));
+    QStringList texts;
+    QList<bool> damaged;
+    QByteArray damagedBytes;
+    for (QByteArrayView line : lines) {
+        bool failed = false;
+        texts.append(decodeUtf8(line, &failed));
+        damaged.append(failed);
+        if (failed)
+            damagedBytes += line;
+    }
+    QStringDecoder page = pageDecoder(detectCodePage(damagedBytes, encoding.codePage));
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text += damaged[i] ? page.decode(lines[i]) : texts[i];
+    return text;
 }
 
 QStringList splitLines(QStringView text)

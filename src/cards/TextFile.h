@@ -22,6 +22,10 @@ QString decode(QByteArrayView bytes, const LegacyEncoding& encoding, bool* faile
 // The forced second reading: the whole file, mark bytes included, in the 8-bit page that fits
 // its bytes best.
 QString decodeForced(QByteArrayView bytes, const LegacyEncoding& encoding);
+// Text whose bytes broke their encoding, read losing as little as can be: after a UTF-16 mark,
+// with only the broken units replaced; otherwise each line that is valid UTF-8 as UTF-8 and the
+// others in the 8-bit page that fits them best.
+QString decodeByLine(QByteArrayView bytes, const LegacyEncoding& encoding);
 QStringList splitLines(QStringView text);
 // The same lines as views of text, which must outlive them.
 QList<QStringView> lineViews(QStringView text);

@@ -5,11 +5,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -31,16 +34,36 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_all = new QBarSet(QString(), m_chart);
     m_open = new QBarSet(QString(), m_chart);
     auto* series = new QBarSeries(m_chart);
+    // Two bars a day over 30 days: they take most of their day's width, so that each is seen.
+    series->setBarWidth(0.8);
     series->append(m_all);
     series->append(m_open);
     m_chart->addSeries(series);
+    connect(series, &QBarSeries::hovered, this, [this](bool over, int day, QBarSet* set) {
+        showTip(over, day, set == m_open);
+    });
+    // The cards shown each day, on a scale of their own: they are many more than those learnt.
+    m_shown = new QLineSeries(m_chart);
+    m_shown->setPointsVisible(true);
+    // Apart from the bars' colours, which the theme would give it again.
+    m_shown->setColor(QColor(0xE6, 0x7E, 0x22));
+    m_chart->addSeries(m_shown);
+    connect(m_shown, &QLineSeries::hovered, this,
+            [this](const QPointF& point, bool over) { showTip(over, qRound(point.x()), false); });
     m_days = new QBarCategoryAxis(m_chart);
+    // Upright, so that every day's label has room.
+    m_days->setLabelsAngle(-90);
     m_counts = new QValueAxis(m_chart);
     m_counts->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(m_days, Qt::AlignBottom);
     m_chart->addAxis(m_counts, Qt::AlignLeft);
     series->attachAxis(m_days);
     series->attachAxis(m_counts);
+    m_shownCounts = new QValueAxis(m_chart);
+    m_shownCounts->setLabelFormat(QStringLiteral("%d"));
+    m_chart->addAxis(m_shownCounts, Qt::AlignRight);
+    m_shown->attachAxis(m_days);
+    m_shown->attachAxis(m_shownCounts);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chProgress"));
@@ -51,6 +74,10 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_inARow = new QLabel(this);
     m_inARow->setObjectName(QStringLiteral("lbDaysInARow"));
     layout->addWidget(m_inARow);
+    m_totals = new QLabel(this);
+    m_totals->setObjectName(QStringLiteral("lbProgressTotals"));
+    m_totals->setWordWrap(true);
+    layout->addWidget(m_totals);
     auto* bottom = new QHBoxLayout;
     m_dictionaryLearnt = new QLabel(this);
     m_dictionaryLearnt->setObjectName(QStringLiteral("lbDictionaryLearnt"));
@@ -65,26 +92,28 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
 }
 
 void ProgressView::showProgress(const ProgressSummary& summary, const QString& dictionary,
-                                qint64 learnt, qint64 cards)
+                                qint64 cards)
 {
     m_summary = summary;
     m_dictionary = dictionary;
-    m_learnt = learnt;
     m_cards = cards;
 
     m_all->remove(0, m_all->count());
     m_open->remove(0, m_open->count());
-    QStringList days;
+    m_shown->clear();
     qint64 highest = 0;
+    qint64 mostShown = 0;
     for (qsizetype i = 0; i < summary.days.size(); ++i) {
-        days.append(QString::number(summary.days[i].day()));
-        m_all->append(qreal(summary.learntAll[i]));
-        m_open->append(qreal(summary.learntOpen[i]));
-        highest = std::max(highest, summary.learntAll[i]);
+        m_all->append(qreal(summary.all[i].learnt));
+        m_open->append(qreal(summary.open[i].learnt));
+        m_shown->append(qreal(i), qreal(summary.all[i].shown));
+        highest = std::max(highest, summary.all[i].learnt);
+        mostShown = std::max(mostShown, summary.all[i].shown);
     }
-    m_days->setCategories(days);
     m_counts->setRange(0, qreal(std::max<qint64>(highest, 1)));
     m_counts->applyNiceNumbers();
+    m_shownCounts->setRange(0, qreal(std::max<qint64>(mostShown, 1)));
+    m_shownCounts->applyNiceNumbers();
     retranslate();
 }
 
@@ -97,22 +126,63 @@ void ProgressView::showEvent(QShowEvent* event)
 
 void ProgressView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
         retranslate();
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+QString minutesOf(qint64 seconds)
+{
+    return QString::number((seconds + 30) / 60);
+}
+
+} // namespace
+
 void ProgressView::retranslate()
 {
     m_title->setText(tr("Progress"));
-    m_chart->setTitle(tr("Cards learnt per day, last %1 days").arg(m_summary.days.size()));
+    const QString dayCount = QString::number(m_summary.days.size());
+    m_chart->setTitle(tr("Cards learnt per day, last %1 days").arg(dayCount));
+    m_shown->setName(tr("Cards shown, all dictionaries"));
+    // Each day with its month, so that no two days of the chart share a label.
+    QStringList days;
+    for (QDate day : std::as_const(m_summary.days))
+        days.append(locale().toString(day, QStringLiteral("d MMM")));
+    m_days->setCategories(days);
     m_all->setLabel(tr("All dictionaries"));
     m_open->setLabel(m_dictionary.isEmpty() ? tr("Open dictionary") : m_dictionary);
     m_inARow->setText(tr("Days learnt in a row: %1").arg(m_summary.daysInARow));
+    const LearningHistory::Counts all = totalOf(m_summary.all);
+    m_totals->setText(tr("Last %1 days, all dictionaries: %2 cards shown, %3 learnt, %4 min")
+                          .arg(dayCount, QString::number(all.shown), QString::number(all.learnt),
+                               minutesOf(all.seconds)));
+    const LearningHistory::Counts open = totalOf(m_summary.open);
     m_dictionaryLearnt->setText(
         m_dictionary.isEmpty()
             ? tr("No dictionary is open.")
-            : tr("%1 — cards learnt: %2, cards in the dictionary: %3")
-                  .arg(m_dictionary, QString::number(m_learnt), QString::number(m_cards)));
+            : tr("%1, last %2 days: %3 cards shown, %4 learnt, %5 min; %6 cards in the "
+                 "dictionary")
+                  .arg(m_dictionary, dayCount, QString::number(open.shown),
+                       QString::number(open.learnt), minutesOf(open.seconds),
+                       QString::number(m_cards)));
     m_back->setText(tr("Back"));
+}
+
+void ProgressView::showTip(bool over, int day, bool open)
+{
+    if (!over) {
+        QToolTip::hideText();
+        return;
+    }
+    const LearningHistory::Counts counts =
+        open ? m_summary.open.value(day) : m_summary.all.value(day);
+    QToolTip::showText(
+        QCursor::pos(),
+        tr("%1 — %2: %3 cards shown, %4 learnt, %5 min")
+            .arg(locale().toString(m_summary.days.value(day), QLocale::LongFormat),
+                 open ? m_open->label() : m_all->label(), QString::number(counts.shown),
+                 QString::number(counts.learnt), minutesOf(counts.seconds)),
+        m_chartView);
 }

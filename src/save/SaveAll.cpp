@@ -7,10 +7,11 @@
 SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
                           const LearningHistory* history)
 {
-    SaveSnapshot snapshot{store.paths().DataFilePath, record, store.ownFiles(), {}, {}};
+    SaveSnapshot snapshot{store.paths().DataFilePath, record, store.ownFiles(), {}, {}, {}};
     if (history) {
         snapshot.historyPath = store.paths().HistoryPath;
         snapshot.history = *history;
+        snapshot.historyDay = QDate::currentDate();
     }
     return snapshot;
 }
@@ -20,7 +21,7 @@ void writeSnapshot(SaveSnapshot& snapshot)
     writeDataFile(snapshot.dataFilePath, snapshot.record);
     writeStoreFiles(snapshot.files);
     if (snapshot.history)
-        writeHistoryFile(snapshot.historyPath, *snapshot.history);
+        writeHistoryFile(snapshot.historyPath, *snapshot.history, snapshot.historyDay);
 }
 
 void SaveAll(DictionaryStore& store, const DataRecord& record, const LearningHistory* history)

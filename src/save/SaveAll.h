@@ -17,9 +17,10 @@ struct SaveSnapshot
     QString dataFilePath;
     DataRecord record;
     StoreFiles files;
-    // The learning history, when the save writes one.
+    // The learning history, when the save writes one, and the day it is written on.
     QString historyPath;
     std::optional<LearningHistory> history;
+    QDate historyDay;
 };
 
 // Takes what the save writes now.

@@ -56,7 +56,7 @@ bool BackAndClose::mayClose()
     // Work on the dictionary ends and is applied first, so that the save writes its result.
     m_parts.longWork->finish();
     m_parts.topBar->cbAuto()->setChecked(false);
-    if (m_save.SaveAll0() ||
+    if (m_save.saveOnClose() ||
         MessageBoxes::askYesNo(
             &m_parts.window,
             QCoreApplication::translate("BackAndClose",

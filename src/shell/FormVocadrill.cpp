@@ -267,7 +267,7 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_ports = std::make_unique<WindowPorts>(m_parts);
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
-    m_parts.history = readHistoryFile(m_parts.paths.HistoryPath);
+    m_progressCommands->readHistory();
     m_parts.tally =
         std::make_unique<LearningTally>(*m_parts.engine, *m_parts.store, m_parts.history);
     m_parts.store->MyDictPath = ReadLastDictPath(m_parts.paths);

@@ -172,8 +172,6 @@ constexpr Row addedRussianRows[] = {
     {"Open dictionary", "Открытый словарь"},
     {"Days learnt in a row: %1", "Дней занятий подряд: %1"},
     {"No dictionary is open.", "Словарь не открыт."},
-    {"%1 — cards learnt: %2, cards in the dictionary: %3",
-     "%1 — выучено карточек: %2, карточек в словаре: %3"},
     // Saying the side shown.
     {"Say", "Произнести"},
     {"Say the side shown (S)", "Произнести показанную сторону (S)"},
@@ -190,6 +188,20 @@ constexpr Row addedRussianRows[] = {
      "«%1» убрано из словаря «%2»: откройте его, и там Ctrl+Z вернёт карточку"},
     {"This card is not in the open dictionary: nothing was taken out",
      "Этой карточки нет в открытом словаре: ничего не убрано"},
+    // The learning history: the progress view's totals and tips, a history file not read whole.
+    {"Last %1 days, all dictionaries: %2 cards shown, %3 learnt, %4 min",
+     "Последние %1 дн., все словари: показано карточек %2, выучено %3, минут %4"},
+    {"%1, last %2 days: %3 cards shown, %4 learnt, %5 min; %6 cards in the dictionary",
+     "%1, последние %2 дн.: показано карточек %3, выучено %4, минут %5; карточек в словаре: %6"},
+    {"%1 — %2: %3 cards shown, %4 learnt, %5 min",
+     "%1 — %2: показано карточек %3, выучено %4, минут %5"},
+    {"Cards shown, all dictionaries", "Показано карточек, все словари"},
+    {"The learning history %1 could not be read whole. The file as it was is kept as %2.",
+     "Историю занятий %1 не удалось прочитать целиком. Файл в прежнем виде сохранён как %2."},
+    {"The learning history %1 could not be read whole, nor kept aside: this run's learning is "
+     "not written to it.",
+     "Историю занятий %1 не удалось ни прочитать целиком, ни отложить: занятия этого запуска в "
+     "неё не записываются."},
 };
 
 } // namespace

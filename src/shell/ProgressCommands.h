@@ -2,12 +2,16 @@
 
 struct WindowParts;
 
-// Opens the progress view over the window, filled from the learning history.
+// Reads the learning history at start, and opens the progress view over the window, filled
+// from it.
 class ProgressCommands
 {
 public:
     explicit ProgressCommands(WindowParts& parts) : m_parts(parts) {}
 
+    // Reads the history file. When it cannot be read whole, the learner is told, in a box once
+    // the window shows, where the file as it was is kept.
+    void readHistory();
     void Progress0Execute();
 
 private:

@@ -1,5 +1,8 @@
 #include "shell/StatusLineFeed.h"
 
+#include "cards/FileError.h"
+#include "cards/FileNames.h"
+#include "cards/FormChangeNotice.h"
 #include "engine/SessionClock.h"
 #include "shell/StatusLine.h"
 #include "shell/WindowParts.h"
@@ -24,6 +27,8 @@ void StatusLineFeed::start()
     status->TextLearnt->setText(QString::number(store->LearntNumber));
     connect(m_clock, &SessionClock::textTimeChanged, status->TextTime, &QLabel::setText);
     m_clock->start();
+    // Once the window shows.
+    QMetaObject::invokeMethod(this, &StatusLineFeed::tellKeptFormChange, Qt::QueuedConnection);
 }
 
 void StatusLineFeed::EditOnChangeChange()
@@ -36,6 +41,27 @@ void StatusLineFeed::EditOnChangeChange()
 
 void StatusLineFeed::tellFormChange(const DictionaryStore::FormChange& change)
 {
+    if (!m_parts.savingOnClose) {
+        m_parts.MyMessage(formChangeText(change));
+        return;
+    }
+    try {
+        keepFormChangeNotice(m_parts.paths.FormChangeNoticePath,
+                             {m_parts.store->openFileName(), change});
+    } catch (const FileError&) {
+        // The notice is lost, the dictionary and its backup are not.
+    }
+}
+
+void StatusLineFeed::tellKeptFormChange()
+{
+    if (const auto notice = takeFormChangeNotice(m_parts.paths.FormChangeNoticePath))
+        m_parts.MyMessage(BareFileName(notice->dictionary) + QLatin1String(": ") +
+                          formChangeText(notice->change));
+}
+
+QString StatusLineFeed::formChangeText(const DictionaryStore::FormChange& change) const
+{
     QStringList parts;
     if (change.encoding)
         parts << m_parts.messageText("msSavedAsUtf8");
@@ -46,5 +72,5 @@ void StatusLineFeed::tellFormChange(const DictionaryStore::FormChange& change)
     const QString backups =
         QDir(m_parts.paths.ExeDir).relativeFilePath(m_parts.store->backups().folder());
     parts << m_parts.messageText("msOriginalIn").arg(QDir::toNativeSeparators(backups));
-    m_parts.MyMessage(parts.join(QLatin1String("; ")));
+    return parts.join(QLatin1String("; "));
 }

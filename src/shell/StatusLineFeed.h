@@ -9,7 +9,8 @@ struct WindowParts;
 
 // Keeps the status line up with the run: the open dictionary's name and size, the cards learnt
 // since the start and from this dictionary, and the session time. It also tells, on the message
-// panel, how the first rewrite of the open dictionary changed its file.
+// panel, how the first rewrite of the open dictionary changed its file; a rewrite by the save on
+// close is told at the next start.
 class StatusLineFeed : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
 private:
     void EditOnChangeChange();
     void tellFormChange(const DictionaryStore::FormChange& change);
+    QString formChangeText(const DictionaryStore::FormChange& change) const;
+    // Tells the change kept by the last run's save on close.
+    void tellKeptFormChange();
 
     WindowParts& m_parts;
     SessionClock* m_clock;

@@ -72,8 +72,10 @@ struct WindowParts
     std::unique_ptr<DictionaryStore> store;
     // Declared after what it reads, so that it goes first.
     std::unique_ptr<LearningEngine> engine;
-    // The learning history, counted by the tally and written by the save.
+    // The learning history, counted by the tally and written by the save, unless its file
+    // could not be read whole nor kept aside.
     LearningHistory history;
+    bool historyWritable = true;
     std::unique_ptr<LearningTally> tally;
 
     ActionList* actions = nullptr;
@@ -107,4 +109,8 @@ struct WindowParts
     // Taps and gesture actions wait for these after a gesture and after a zoom.
     QTimer tmGesture;
     QTimer tmWaitAfterZoom;
+
+    // The save as the window closes or the program quits is running: what it would tell goes
+    // to the next start.
+    bool savingOnClose = false;
 };

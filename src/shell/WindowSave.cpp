@@ -61,7 +61,7 @@ bool WindowSave::SaveAll0()
         m_parts.backgroundSave->takeOver();
     const bool saved = runGuarded(&m_parts.window, [this] {
         WriteDataFile();
-        SaveAll(*m_parts.store, m_parts.record, &m_parts.history);
+        SaveAll(*m_parts.store, m_parts.record, historyToSave());
     });
     if (saved)
         m_parts.saveScheduler->saved();
@@ -69,6 +69,19 @@ bool WindowSave::SaveAll0()
         m_parts.saveScheduler->failed();
     m_saving = false;
     return saved;
+}
+
+bool WindowSave::saveOnClose()
+{
+    m_parts.savingOnClose = true;
+    const bool saved = SaveAll0();
+    m_parts.savingOnClose = false;
+    return saved;
+}
+
+const LearningHistory* WindowSave::historyToSave() const
+{
+    return m_parts.historyWritable ? &m_parts.history : nullptr;
 }
 
 void WindowSave::saveInBackground()
@@ -91,7 +104,7 @@ void WindowSave::connectBackgroundSave()
         [this] {
             WriteDataFile();
             m_changesInSave = m_parts.saveScheduler->changeCount();
-            return takeSnapshot(*m_parts.store, m_parts.record, &m_parts.history);
+            return takeSnapshot(*m_parts.store, m_parts.record, historyToSave());
         },
         this);
     m_parts.backgroundSave = background;
@@ -124,7 +137,7 @@ void WindowSave::connectTriggers()
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { SaveAll0(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_savedForQuit)
-            SaveAll0();
+            saveOnClose();
     });
     SaveScheduler* scheduler = m_parts.saveScheduler;
     connect(scheduler, &SaveScheduler::saveDue, this, &WindowSave::saveInBackground);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+class LearningHistory;
+
 struct WindowParts;
 
 // When and how the window saves: the record taken from the controls, then the save of
@@ -20,6 +22,8 @@ public:
     // Saves at once, after the save on the worker has ended. False when the save failed or
     // another save is still running.
     bool SaveAll0();
+    // SaveAll0 as the window closes or the program quits.
+    bool saveOnClose();
     // Starts a save on the worker thread, or one more after the running one.
     void saveInBackground();
     // Connects the changes, the timer and the end of the session to the save.
@@ -31,6 +35,8 @@ private:
     void WriteDataFile();
     void connectBackgroundSave();
     void backgroundSaveFailed(const QString& message);
+    // The history when the save may write it.
+    const LearningHistory* historyToSave() const;
 
     WindowParts& m_parts;
     QTimer tmSave;

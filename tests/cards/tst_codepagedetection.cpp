@@ -43,6 +43,27 @@ void TestCodePageDetection::pageReadsTheText_data()
     QTest::newRow("one Russian line") << "кошка = cat" << QByteArray("windows-1251") << english;
     QTest::newRow("Russian heading and card")
         << "Животные:\r\ncat = кошка" << QByteArray("KOI8-R") << english;
+    // The C library's spelling of the locale's charset.
+    QTest::newRow("Russian heading and card on CP1251")
+        << "Животные:\r\ncat = кошка" << QByteArray("KOI8-R") << QByteArray("CP1251");
+    QTest::newRow("Russian heading and card on koi8r")
+        << "Животные:\r\ncat = кошка" << QByteArray("windows-1251") << QByteArray("koi8r");
+    // Punctuation in the bytes 0x80 to 0x9F, which the ISO pages read as control characters.
+    const QString punctuation = "price = 5 € pro Stück\r\nwait = warten …\r\n"
+                                "quote = „Zitat“ – sagte er";
+    for (const char* locale : {"ISO-8859-1", "ISO-8859-15", "windows-1252"})
+        QTest::newRow(qPrintable(QString("German punctuation on ") + locale))
+            << punctuation << QByteArray("windows-1252") << QByteArray(locale);
+    QTest::newRow("punctuation alone on ISO-8859-1")
+        << "wait = wait…\r\nprice = 5 €" << QByteArray("windows-1252") << QByteArray("ISO-8859-1");
+    QTest::newRow("Polish punctuation on ISO-8859-2")
+        << "pear = gruszka – „owoc”" << QByteArray("windows-1250") << QByteArray("ISO-8859-2");
+    // A Russian list mostly in capitals.
+    const QString capitals = firstLines("wordlists/heldout/ru-currencies-capitals.txt", 20);
+    for (const char* page : {"windows-1251", "KOI8-R", "IBM866"})
+        for (const char* locale : {"windows-1252", "windows-1251"})
+            QTest::newRow(qPrintable(QString("Russian in capitals, ") + page + " on " + locale))
+                << capitals << QByteArray(page) << QByteArray(locale);
     for (const QStringList& row : CorpusTsv::rows(CorpusTsv::fixture("wordlists/pages.tsv"))) {
         const QString text = firstLines("wordlists/" + row[0], 20);
         for (const QString& page : row[2].split(u' ')) {

@@ -178,29 +178,47 @@ void TestProgressStore::change()
     QCOMPARE(bytesOf(m_store), storeBytes(after));
 }
 
-// A store that does not read cleanly still gives its counts, and a write keeps every entry.
+// A store that does not read cleanly still gives its counts, and a write keeps every entry: the
+// entries of the first and the last path, around damage, keep their keys, non-ASCII ones too.
 void TestProgressStore::damagedStoreKeepsItsCounts_data()
 {
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    const QString a = "/d/a.txt";
+    const QString c = "/d/c.txt";
     QTest::newRow("byte that breaks UTF-8 after the mark")
-        << QByteArray("\xEF\xBB\xBF[Learnt]\r\n/d/a.txt=5\r\n/d/b\xFF.txt=2\r\n/d/c.txt=7\r\n");
+        << QByteArray("\xEF\xBB\xBF[Learnt]\r\n/d/a.txt=5\r\n/d/b\xFF.txt=2\r\n/d/c.txt=7\r\n")
+        << a << c;
     QTest::newRow("no section header")
-        << QByteArray("\xEF\xBB\xBF/d/a.txt=5\r\n/d/b.txt=2\r\n/d/c.txt=7\r\n");
+        << QByteArray("\xEF\xBB\xBF/d/a.txt=5\r\n/d/b.txt=2\r\n/d/c.txt=7\r\n") << a << c;
     QTest::newRow("damaged section header")
-        << QByteArray("\xEF\xBB\xBF[Lea\r\n/d/a.txt=5\r\n/d/b.txt=2\r\n/d/c.txt=7\r\n");
+        << QByteArray("\xEF\xBB\xBF[Lea\r\n/d/a.txt=5\r\n/d/b.txt=2\r\n/d/c.txt=7\r\n") << a << c;
+    const QString verbs = "/home/ученик/Словари/Глаголы.txt";
+    const QString japanese = "/home/ученик/Словари/日本語.txt";
+    QTest::newRow("non-ASCII paths around a damaged line")
+        << "\xEF\xBB\xBF[Learnt]\r\n" + verbs.toUtf8() + "=5\r\n/d/b\xFF.txt=2\r\n" +
+               japanese.toUtf8() + "=7\r\n"
+        << verbs << japanese;
+    QTest::newRow("damaged line in the Cyrillic 8-bit page")
+        << "\xEF\xBB\xBF[Learnt]\r\n" + verbs.toUtf8() +
+               "=5\r\n/d/\xCA\xEE\xF8\xEA\xE8.txt=7\r\n"
+        << verbs << "/d/Кошки.txt";
 }
 
 void TestProgressStore::damagedStoreKeepsItsCounts()
 {
     QFETCH(QByteArray, before);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
     writeFile(m_store, before);
     const auto entries = [this] { return bytesOf(m_store).count('='); };
     const qsizetype held = entries();
-    QCOMPARE(IniRead(m_store, "/d/a.txt"), 5);
-    QCOMPARE(IniRead(m_store, "/d/c.txt"), 7);
-    IniWrite(m_store, "/d/a.txt", 6);
-    QCOMPARE(IniRead(m_store, "/d/a.txt"), 6);
-    QCOMPARE(IniRead(m_store, "/d/c.txt"), 7);
+    QCOMPARE(IniRead(m_store, first), 5);
+    QCOMPARE(IniRead(m_store, last), 7);
+    IniWrite(m_store, first, 6);
+    QCOMPARE(IniRead(m_store, first), 6);
+    QCOMPARE(IniRead(m_store, last), 7);
     QCOMPARE(entries(), held);
 }
 

@@ -1,9 +1,8 @@
 #include "cards/LearningHistory.h"
 #include "cards/ProgressSummary.h"
+#include "cards/TextFile.h"
 
 #include <QtTest>
-
-#include <numeric>
 
 // What the progress view shows, taken from a history file.
 class TestProgressSummary : public QObject
@@ -21,7 +20,16 @@ namespace {
 
 LearningHistory fixture()
 {
-    return readHistoryFile(QStringLiteral(VOCADRILL_FIXTURES "/history/History.txt"));
+    return LearningHistory::fromLines(
+        TextFile::readLines(QStringLiteral(VOCADRILL_FIXTURES "/history/History.txt")));
+}
+
+QList<qint64> learntOf(const QList<LearningHistory::Counts>& days)
+{
+    QList<qint64> learnt;
+    for (const LearningHistory::Counts& counts : days)
+        learnt.append(counts.learnt);
+    return learnt;
 }
 
 } // namespace
@@ -54,12 +62,12 @@ void TestProgressSummary::chartOfTheLastDays()
     QCOMPARE(summary.days.size(), 30);
     QCOMPARE(summary.days.first(), today.addDays(-29));
     QCOMPARE(summary.days.last(), today);
-    QCOMPARE(summary.learntAll.size(), 30);
-    QCOMPARE(summary.learntOpen.size(), 30);
-    QCOMPARE(summary.learntAll.mid(25), all);
-    QCOMPARE(summary.learntOpen.mid(25), fromOpen);
+    QCOMPARE(summary.all.size(), 30);
+    QCOMPARE(summary.open.size(), 30);
+    QCOMPARE(learntOf(summary.all).mid(25), all);
+    QCOMPARE(learntOf(summary.open).mid(25), fromOpen);
     // November the 1st lies before the chart's 30 days.
-    QCOMPARE(std::accumulate(summary.learntAll.cbegin(), summary.learntAll.cend(), qint64(0)), 21);
+    QCOMPARE(totalOf(summary.all), (LearningHistory::Counts{102, 21, 35 * 60}));
 }
 
 void TestProgressSummary::daysInARow_data()

@@ -84,8 +84,10 @@ void TestLearningTally::severalDictionaries()
     time.now = time.now.addSecs(30);
     h.open(abc, "Test");
     h.actAll({"F", "N"});
-    QCOMPARE(history.lines(),
-             (QStringList{"2026-12-01\tOther.txt\t7\t2\t3", "2026-12-01\tTest.txt\t2\t0\t1"}));
+    // Test's 30 seconds are not yet a whole minute: they wait beside the file.
+    QCOMPARE(history.lines(QDate(2026, 12, 1)),
+             (QStringList{"2026-12-01\tOther.txt\t7\t2\t3", "2026-12-01\tTest.txt\t2\t0\t0"}));
+    QCOMPARE(history.secondsLines(QDate(2026, 12, 1)), QStringList{"2026-12-01\tTest.txt\t30"});
 }
 
 QTEST_GUILESS_MAIN(TestLearningTally)

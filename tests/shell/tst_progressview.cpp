@@ -1,21 +1,28 @@
+#include "BoxWatcher.h"
 #include "cards/Collation.h"
 #include "cards/LearningHistory.h"
+#include "cards/ProgressSummary.h"
 #include "cards/TextFile.h"
 #include "progress/ProgressView.h"
 #include "shell/InterfaceLanguage.h"
 #include "WindowFixture.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 // The progress view over the window: opened from the Dictionaries tab, filled from the history
-// file, in both interface languages, and closed by Back or Escape.
+// file, in both interface languages, and closed by Back or Escape; a history file that does not
+// read whole.
 class TestProgressView : public QObject
 {
     Q_OBJECT
@@ -26,6 +33,10 @@ private slots:
     void opensFromTheDictionariesTab();
     void closesByBackAndEscape();
     void learningReachesTheHistoryFile();
+    void everyDayHasItsBar();
+    void tipsTellEachDay_data();
+    void tipsTellEachDay();
+    void unreadableHistoryIsKeptAsideAndTold();
 };
 
 namespace {
@@ -66,23 +77,28 @@ void TestProgressView::opensFromTheDictionariesTab_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("English") << InterfaceLanguage::English
-                             << QStringList{
-                                    u"Progress"_s,
-                                    u"Progress"_s,
-                                    u"Cards learnt per day, last 30 days"_s,
-                                    u"All dictionaries"_s,
-                                    u"Days learnt in a row: 2"_s,
-                                    u"B.txt — cards learnt: 0, cards in the dictionary: 3"_s,
-                                    u"Back"_s};
-    QTest::newRow("Russian") << InterfaceLanguage::Russian
-                             << QStringList{u"Прогресс"_s,
-                                            u"Прогресс"_s,
-                                            u"Карточек выучено за день, последние 30 дн."_s,
-                                            u"Все словари"_s,
-                                            u"Дней занятий подряд: 2"_s,
-                                            u"B.txt — выучено карточек: 0, карточек в словаре: 3"_s,
-                                            u"Назад"_s};
+    QTest::newRow("English")
+        << InterfaceLanguage::English
+        << QStringList{u"Progress"_s,
+                       u"Progress"_s,
+                       u"Cards learnt per day, last 30 days"_s,
+                       u"All dictionaries"_s,
+                       u"Days learnt in a row: 2"_s,
+                       u"Last 30 days, all dictionaries: 40 cards shown, 9 learnt, 19 min"_s,
+                       u"B, last 30 days: 30 cards shown, 6 learnt, 14 min; 3 cards in the "
+                       u"dictionary"_s,
+                       u"Back"_s};
+    QTest::newRow("Russian")
+        << InterfaceLanguage::Russian
+        << QStringList{u"Прогресс"_s,
+                       u"Прогресс"_s,
+                       u"Карточек выучено за день, последние 30 дн."_s,
+                       u"Все словари"_s,
+                       u"Дней занятий подряд: 2"_s,
+                       u"Последние 30 дн., все словари: показано карточек 40, выучено 9, минут 19"_s,
+                       u"B, последние 30 дн.: показано карточек 30, выучено 6, минут 14; карточек "
+                       u"в словаре: 3"_s,
+                       u"Назад"_s};
 }
 
 void TestProgressView::opensFromTheDictionariesTab()
@@ -104,14 +120,21 @@ void TestProgressView::opensFromTheDictionariesTab()
     QCOMPARE(all->at(29), 5.0);
     QCOMPARE(all->at(28), 4.0);
     QCOMPARE(open->at(29), 2.0);
-    QCOMPARE(open->label(), u"B.txt"_s);
+    QCOMPARE(open->label(), u"B"_s);
 
     QCOMPARE(
         (QStringList{WindowTest::child<QPushButton>(window, "btProgress")->text(),
                      labelText(window, "lbProgressTitle"), chart->title(), all->label(),
-                     labelText(window, "lbDaysInARow"), labelText(window, "lbDictionaryLearnt"),
+                     labelText(window, "lbDaysInARow"), labelText(window, "lbProgressTotals"),
+                     labelText(window, "lbDictionaryLearnt"),
                      WindowTest::child<QPushButton>(window, "btProgressBack")->text()}),
         texts);
+    // Today's label names its month in the interface language.
+    const QLocale locale(language == InterfaceLanguage::Russian ? QLocale::Russian
+                                                                : QLocale::English);
+    auto* days = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(days);
+    QCOMPARE(days->categories().last(), locale.toString(QDate::currentDate(), u"d MMM"_s));
 
     // The view covers the window, whatever its size.
     auto* main = WindowTest::child<QWidget>(window, "recMain");
@@ -143,15 +166,134 @@ void TestProgressView::learningReachesTheHistoryFile()
     window.engine().Next0();
     window.engine().Learnt0();
     QVERIFY(window.SaveAll0());
-    const LearningHistory history = readHistoryFile(fixture.path("Data/History.txt"));
+    const LearningHistory history = readHistoryFile(fixture.path("Data/History.txt")).history;
     const QDate today = QDate::currentDate();
     QCOMPARE(history.counts(today, "B.txt"), (LearningHistory::Counts{12, 3, 300}));
     QCOMPARE(history.counts(today, "A.txt"), (LearningHistory::Counts{10, 3, 300}));
     QCOMPARE(history.counts(today.addDays(-1), "B.txt"), (LearningHistory::Counts{20, 4, 540}));
 
+    // Counted from the history: the learnt count of the status line says 1.
     QWidget* view = openProgress(window);
     QCOMPARE(labelText(*view, "lbDictionaryLearnt"),
-             u"B.txt — cards learnt: 1, cards in the dictionary: 2"_s);
+             u"B, last 30 days: 32 cards shown, 7 learnt, 14 min; 2 cards in the dictionary"_s);
+}
+
+namespace {
+
+// The view alone, over a history of a learner who learnt every day from the 1st of February on,
+// on a day in March: the 30 days hold the day numbers 8 to 28 twice.
+ProgressView& marchView(QWidget& window)
+{
+    LearningHistory history;
+    for (QDate day(2027, 2, 1); day <= QDate(2027, 3, 10); day = day.addDays(1))
+        history.add(day, u"B.txt"_s, {.shown = 10 + day.day(), .learnt = 1 + day.day() % 4,
+                                      .seconds = 60 * day.day()});
+    auto* view = new ProgressView(&window);
+    view->setLocale(QLocale(QLocale::English));
+    view->showProgress(summarise(history, u"B.txt"_s, QDate(2027, 3, 10)), u"B"_s, 3);
+    view->resize(800, 500);
+    window.resize(view->size());
+    window.show();
+    view->show();
+    return *view;
+}
+
+// Where the pointer rests on a day: the middle of its bar of a set (0 or 1), or its point of the
+// cards shown (2), in the coordinates of the chart's viewport.
+QPoint pointOf(ProgressView& view, int day, int which)
+{
+    QChart* chart = view.chart();
+    QAbstractSeries* bars = chart->series().first();
+    QPointF position;
+    if (which == 2) {
+        auto* shown = qobject_cast<QLineSeries*>(chart->series().last());
+        position = chart->mapToPosition(shown->at(day), shown);
+    } else {
+        // Two sets share most of a day's width, the first on the left.
+        const qreal x = day + (which == 0 ? -0.2 : 0.2);
+        const qreal value = qobject_cast<QBarSeries*>(bars)->barSets()[which]->at(day);
+        position = chart->mapToPosition(QPointF(x, value / 2), bars);
+    }
+    return view.chartView()->mapFromScene(chart->mapToScene(position));
+}
+
+} // namespace
+
+// Each of the 30 days has a label of its own and a bar inside the plot, today's included.
+void TestProgressView::everyDayHasItsBar()
+{
+    QWidget window;
+    ProgressView& view = marchView(window);
+    auto* days = qobject_cast<QBarCategoryAxis*>(view.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(days);
+    const QStringList labels = days->categories();
+    QCOMPARE(labels.size(), 30);
+    QCOMPARE(labels.first(), u"9 Feb"_s);
+    QCOMPARE(labels.last(), u"10 Mar"_s);
+    const QRectF plot = view.chart()->plotArea();
+    for (int day = 0; day < 30; ++day)
+        for (int set = 0; set < 2; ++set)
+            QVERIFY2(view.chartView()->mapToScene(pointOf(view, day, set)).x() < plot.right() &&
+                         view.chartView()->mapToScene(pointOf(view, day, set)).x() > plot.left(),
+                     qPrintable(labels.value(day)));
+}
+
+// The pointer resting on a bar or a point tells that day's cards shown, cards learnt and minutes.
+void TestProgressView::tipsTellEachDay_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("tip");
+    const QString day = u"Wednesday, March 10, 2027 — "_s;
+    QTest::newRow("bar of all dictionaries")
+        << 0 << day + u"All dictionaries: 20 cards shown, 3 learnt, 10 min"_s;
+    QTest::newRow("bar of the open dictionary") << 1 << day + u"B: 20 cards shown, 3 learnt, 10 min"_s;
+    QTest::newRow("point of the cards shown")
+        << 2 << day + u"All dictionaries: 20 cards shown, 3 learnt, 10 min"_s;
+}
+
+void TestProgressView::tipsTellEachDay()
+{
+    QFETCH(int, which);
+    QWidget window;
+    ProgressView& view = marchView(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint today = view.chartView()->mapTo(&window, pointOf(view, 29, which));
+    QWidget* under = window.childAt(today);
+    QCOMPARE(under, view.chartView()->viewport());
+    QTest::mouseMove(under, under->mapFrom(&window, today));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTEST(QToolTip::text(), "tip");
+    QToolTip::hideText();
+}
+
+// A history file that is another kind of file: the learner is told where it is kept, and the
+// save writes a new one beside it.
+void TestProgressView::unreadableHistoryIsKeptAsideAndTold()
+{
+    WindowFixture fixture;
+    QDir().mkpath(fixture.path("Data"));
+    const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+    {
+        QFile file(fixture.path("Data/History.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+    }
+    BoxWatcher boxes;
+    TFormVocadrill& window = fixture.startWith("B.txt", WindowTest::animals);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QStringList kept =
+        QDir(fixture.path("Data")).entryList({u"History unreadable *.txt"_s}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fixture.read("Data/" + kept.first()), picture);
+    QVERIFY(boxes.texts.first().contains(u"Data/History.txt"_s));
+    QVERIFY(boxes.texts.first().contains(u"Data/"_s + kept.first()));
+
+    window.engine().Next0();
+    QVERIFY(window.SaveAll0());
+    QCOMPARE(readHistoryFile(fixture.path("Data/History.txt")).history.counts(
+                 QDate::currentDate(), u"B.txt"_s).shown,
+             1);
+    QCOMPARE(fixture.read("Data/" + kept.first()), picture);
 }
 
 QTEST_MAIN(TestProgressView)

@@ -63,6 +63,7 @@ private slots:
     void deletedDictionaryStaysDeleted();
     void changeOfFormToldOnce_data();
     void changeOfFormToldOnce();
+    void changeOfFormOnCloseToldAtNextStart();
     void closedWhileASaveRuns();
 };
 
@@ -104,6 +105,32 @@ void TestWindowSave::changeOfFormToldOnce()
     panel->MyMessage(QString());
     window.store().MyDictSL.move(0, 1);
     QVERIFY(window.SaveAll0());
+    QVERIFY(panel->text().isEmpty());
+}
+
+// The first rewrite is the save on close: the closing window cannot tell it, the next start
+// does, once.
+void TestWindowSave::changeOfFormOnCloseToldAtNextStart()
+{
+    const QByteArray legacy = "\xC6\xE8\xE2\xEE\xF2\xED\xFB\xE5:\r\n"
+                              "cat = \xEA\xEE\xF8\xEA\xE0\r\ndog = \xF1\xEE\xE1\xE0\xEA\xE0\r\n";
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", legacy);
+    window.store().MyDictSL.move(0, 1);
+    QVERIFY(window.close());
+    QCOMPARE(fixture.read("Vocadrill/Animals.txt"), saved({"dog = собака", "cat = кошка"}));
+    fixture.stop();
+
+    auto* panel = fixture.start().findChild<MessagePanel*>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), "Animals: Сохранено в UTF-8; 1 строка, не являющаяся карточкой, не "
+                            "сохранена; оригинал — в Data/Backups");
+    fixture.stop();
+
+    panel = fixture.start().findChild<MessagePanel*>();
+    // What the start queued has been delivered.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(panel->text().isEmpty());
 }
 

@@ -46,7 +46,7 @@ void writeSampleHistory(const QString& path)
             history.add(today.addDays(-back), "Irregular verbs.txt",
                         {.shown = 30, .learnt = 3 + back % 5, .seconds = 600});
     }
-    writeHistoryFile(path, history);
+    writeHistoryFile(path, history, today);
 }
 
 } // namespace
