@@ -186,6 +186,11 @@ constexpr Row addedRussianRows[] = {
     {"Working on the dictionary…", "Идёт работа со словарём…"},
     {"Please wait until the work on the dictionary ends",
      "Подождите, пока закончится работа со словарём"},
+    // The card screen of an open dictionary without cards.
+    {"This dictionary has no cards. Add one with New on the \"...\" panel, or choose another "
+     "dictionary on the Dictionaries tab.",
+     "В этом словаре нет карточек. Добавьте карточку кнопкой «Новое слово» на панели «...» или "
+     "выберите другой словарь на вкладке «Словари»."},
 };
 
 } // namespace
