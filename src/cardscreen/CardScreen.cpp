@@ -131,6 +131,31 @@ void CardScreen::setGuide(const QString& text)
     m_guide->setText(text);
     m_guide->setVisible(!text.isEmpty());
     m_guide->raise();
+    // Placed at once, so that what avoids the guidance knows where it is.
+    layout()->activate();
+    emit textsChanged();
+}
+
+QRegion CardScreen::drawnTexts() const
+{
+    QRegion drawn;
+    // A text's lines as its label lays them out, where its scroll area shows them.
+    const auto addText = [&](const QLabel* label, const QWidget* shownIn) {
+        if (label->text().isEmpty() || !label->isVisibleTo(this))
+            return;
+        const QRect lines = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+        const QRect shown(shownIn->mapTo(this, QPoint(0, 0)), shownIn->size());
+        drawn += QRect(label->mapTo(this, lines.topLeft()), lines.size()) & shown;
+    };
+    addText(m_textQuestion.label, m_textQuestion.area->viewport());
+    addText(m_textAnswer.label, m_textAnswer.area->viewport());
+    addText(m_textPhonetic.label, m_textPhonetic.area->viewport());
+    addText(m_indicator, m_indicator);
+    // The guidance stands on a box of its own.
+    if (m_guide->isVisibleTo(this))
+        drawn += m_guide->geometry();
+    return drawn;
 }
 
 void CardScreen::SetView(const TView& view)
@@ -213,6 +238,7 @@ void CardScreen::fitTexts()
     const int answer = fitText(m_textAnswer, {m_textAnswer.area->width(), room - below});
     m_textPhonetic.area->setFixedHeight(fitText(m_textPhonetic, {width, room - answer}));
     m_answer->layout()->activate();
+    emit textsChanged();
 }
 
 // The text is drawn at the largest size that fits the room, from the view's size down to

@@ -27,6 +27,9 @@ public:
     void showCard(const CardView& view);
     // A line of guidance in the middle of the screen while no card is on it; empty hides it.
     void setGuide(const QString& text);
+    // Where the card's texts, the counters and the guidance are drawn, in this widget's
+    // coordinates: what must stay readable under anything laid over the screen.
+    QRegion drawnTexts() const;
     void SetView(const TView& view);
     // The halves' fills and the texts' fonts into view, at the sizes the view set or the zoom
     // made, not the smaller ones a long text is drawn at; other fields keep their values.
@@ -36,6 +39,10 @@ public:
     void scaleFonts(double factor);
 
     static constexpr double SmallestTextPixels = 12;
+
+signals:
+    // The texts were drawn anew: another card or side, another size, or the guidance.
+    void textsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

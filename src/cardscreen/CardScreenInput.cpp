@@ -47,16 +47,13 @@ QString strokeAction(StrokeGesture gesture)
     return {};
 }
 
-// The panels that, when shown, take the wheel from the card screen.
-constexpr const char* coveringPanels[] = {"recHelp", "recAdvertisement", "recMemo",
-                                          "recWord", "recActions",       "recViewMain"};
-
 } // namespace
 
 CardScreenInput::CardScreenInput(const Parts& parts, QObject* parent)
     : QObject(parent), m_layer(parts.layer), m_window(parts.window), m_actions(parts.actions),
       m_cbAuto(parts.cbAuto), m_tmGesture(parts.tmGesture),
-      m_tmWaitAfterZoom(parts.tmWaitAfterZoom), m_card(parts.card), m_currentView(parts.currentView)
+      m_tmWaitAfterZoom(parts.tmWaitAfterZoom), m_card(parts.card),
+      m_currentView(parts.currentView), m_covered(parts.covered)
 {
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
@@ -227,7 +224,7 @@ void CardScreenInput::touchpadZoom(const QNativeGestureEvent* event)
 bool CardScreenInput::FormMouseWheel(const QWheelEvent* event)
 {
     const int angle = event->angleDelta().y();
-    if (angle == 0 || !m_layer.isVisible() || cardScreenCovered())
+    if (angle == 0 || !m_layer.isVisible() || m_covered())
         return false;
     if ((angle > 0) != (m_wheelAngle > 0))
         m_wheelAngle = 0;
@@ -246,18 +243,9 @@ bool CardScreenInput::FormMouseWheel(const QWheelEvent* event)
     return true;
 }
 
-bool CardScreenInput::cardScreenCovered() const
-{
-    for (const char* name : coveringPanels) {
-        const auto* panel = m_window.findChild<QWidget*>(QLatin1String(name));
-        if (panel && panel->isVisible())
-            return true;
-    }
-    return false;
-}
-
 // A key on the card screen stops automatic mode and does nothing else; with automatic mode off
-// a learning key runs its action.
+// a learning key runs its action, unless a panel hides the card: the card screen keeps the
+// keys under the farewell panel, and the learner must not change a card unseen.
 bool CardScreenInput::learningKey(const QKeyEvent& key)
 {
     if (m_cbAuto.isChecked()) {
@@ -265,7 +253,7 @@ bool CardScreenInput::learningKey(const QKeyEvent& key)
         return true;
     }
     const QString action = learningKeyAction(key);
-    if (action.isEmpty())
+    if (action.isEmpty() || m_covered())
         return false;
     m_actions.execute(action);
     return true;

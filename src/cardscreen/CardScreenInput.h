@@ -23,7 +23,8 @@ struct TView;
 // a tap acts by the zone it lands in, a stroke drawn with the left button or a finger acts by
 // its shape, the right button throws the card out as learnt, the middle one switches automatic
 // mode, and a pinch zooms the card texts. For the whole window: the wheel shows the next card
-// or reminds, with Ctrl it zooms, and any key stops automatic mode.
+// or reminds, with Ctrl it zooms, and any key stops automatic mode. While a panel lies over the
+// card screen, neither the wheel nor the learning keys act on the card it hides.
 //
 // A tap waits 40 ms in tmUp before it acts. Whatever acts meanwhile and restarts tmGesture (a
 // stroke, a card action, a zoom step) drops it, so one release never does two things.
@@ -42,6 +43,7 @@ public:
         QTimer& tmWaitAfterZoom;
         CardScreen& card;
         std::function<TView&()> currentView; // the view of the current learning mode
+        std::function<bool()> covered;       // a panel lies over the card screen
     };
 
     // A press and release at most this far apart and this long apart make a tap.
@@ -89,7 +91,6 @@ private:
     void pinch(QGestureEvent* event);
     void touchpadZoom(const QNativeGestureEvent* event);
     bool FormMouseWheel(const QWheelEvent* event);
-    bool cardScreenCovered() const;
     void stopAutomatic();
 
     QWidget& m_layer;
@@ -100,6 +101,7 @@ private:
     QTimer& m_tmWaitAfterZoom;
     CardScreen& m_card;
     std::function<TView&()> m_currentView;
+    std::function<bool()> m_covered;
     std::function<qint64()> m_clock;
 
     QTimer m_tmUp;

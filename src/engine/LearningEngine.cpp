@@ -53,8 +53,10 @@ void LearningEngine::MyNext(bool TakeFirstLine)
     }
 
     const StringList& dict = m_store.MyDictSL;
+    // The learnt test has said that the open dictionary has no cards, which is all there is to
+    // say; an automatic run stops, so that its ticks do not say it again and again.
     if (dict.isEmpty()) {
-        askForDictionary();
+        setAutomatic(false);
         return;
     }
     m_fate = CardFate::Learning;
@@ -417,7 +419,7 @@ void LearningEngine::setLearntNumber(qint32 number)
     emit m_store.learntNumberChanged(number);
 }
 
-// No card to learn: the automatic run stops, as it does whenever the Play tab is left, so that
+// No dictionary open: the automatic run stops, as it does whenever the Play tab is left, so that
 // its ticks do not pile up message boxes; then the Dictionaries tab, out of full-screen mode so
 // that the learner sees it, and the message.
 void LearningEngine::askForDictionary()

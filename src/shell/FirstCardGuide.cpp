@@ -21,10 +21,14 @@ void FirstCardGuide::update()
     const CardView& view = m_parts.engine->view();
     QString guide;
     if (view.TextQuestion.isEmpty() && view.TextAnswer.isEmpty()) {
-        guide = m_parts.store->MyDictSL.isEmpty()
-                    ? tr("Choose a dictionary on the Dictionaries tab, then tap an upper corner "
-                         "of this screen for the first card.")
-                    : tr("Tap an upper corner of this screen for the first card.");
+        if (m_parts.store->MyDictPath.isEmpty())
+            guide = tr("Choose a dictionary on the Dictionaries tab, then tap an upper corner "
+                       "of this screen for the first card.");
+        else if (m_parts.store->MyDictSL.isEmpty())
+            guide = tr("This dictionary has no cards. Add one with New on the \"...\" panel, "
+                       "or choose another dictionary on the Dictionaries tab.");
+        else
+            guide = tr("Tap an upper corner of this screen for the first card.");
     }
     m_parts.card->setGuide(guide);
 }

@@ -4,8 +4,9 @@
 
 struct WindowParts;
 
-// Guidance on the empty card screen: where to choose a dictionary, and how to draw the first
-// card. It goes as soon as a card is on screen, and follows the interface language.
+// Guidance on the empty card screen: where to choose a dictionary, that the open one has no
+// cards, or how to draw the first card. It goes as soon as a card is on screen, and follows the
+// interface language.
 class FirstCardGuide : public QObject
 {
     Q_OBJECT

@@ -235,6 +235,7 @@ void TFormVocadrill::buildPanels()
 {
     // Created in their stacking order, lowest first.
     m_parts.messagePanel = new MessagePanel(m_parts.main);
+    m_parts.messagePanel->keepClearOf(*m_parts.card);
     m_parts.viewer = new ListViewer(m_parts.main);
     m_parts.progress = new ProgressView(m_parts.main);
     m_parts.viewEditor = new ViewEditor(*m_parts.actions, m_parts.main);
@@ -372,6 +373,10 @@ void TFormVocadrill::connectState()
     // Tabs, dictionaries and panels.
     connect(m_parts.tabs, &QTabWidget::currentChanged, m_layers.get(),
             &WindowLayers::TabControl1Paint);
+    // After a choice of mode the keys go back to the open tab, so that an arrow key never
+    // switches the mode unseen.
+    connect(m_parts.topBar->cbLearning(), &QComboBox::activated, m_layers.get(),
+            &WindowLayers::focusOpenTab);
     connect(
         m_parts.dictionaries, &DictionariesTab::itemClicked, this,
         [this](const QString& fileName) { m_dictionaryCommands->TextListBoxItemClick(fileName); });
@@ -412,10 +417,11 @@ void TFormVocadrill::connectState()
     m_parts.tmWaitAfterZoom.setInterval(2000);
     m_parts.tmWaitAfterZoom.setSingleShot(true);
     const auto currentView = [this]() -> TView& { return m_parts.record.Views[LearningMode()]; };
-    auto* input = new CardScreenInput({*m_parts.gestures, *this, *m_parts.actions,
-                                       *m_parts.topBar->cbAuto(), m_parts.tmGesture,
-                                       m_parts.tmWaitAfterZoom, *m_parts.card, currentView},
-                                      this);
+    auto* input =
+        new CardScreenInput({*m_parts.gestures, *this, *m_parts.actions, *m_parts.topBar->cbAuto(),
+                             m_parts.tmGesture, m_parts.tmWaitAfterZoom, *m_parts.card, currentView,
+                             [this] { return m_layers->panelOpen(); }},
+                            this);
     connect(input, &CardScreenInput::textsZoomed, m_parts.saveScheduler,
             [this] { m_parts.saveScheduler->changed(); });
     // A zoom on the view editor's previews holds back taps and gesture actions, as one on the

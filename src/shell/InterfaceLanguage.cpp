@@ -202,6 +202,11 @@ constexpr Row addedRussianRows[] = {
      "not written to it.",
      "Историю занятий %1 не удалось ни прочитать целиком, ни отложить: занятия этого запуска в "
      "неё не записываются."},
+    // The card screen of an open dictionary without cards.
+    {"This dictionary has no cards. Add one with New on the \"...\" panel, or choose another "
+     "dictionary on the Dictionaries tab.",
+     "В этом словаре нет карточек. Добавьте карточку кнопкой «Новое слово» на панели «...» или "
+     "выберите другой словарь на вкладке «Словари»."},
 };
 
 } // namespace

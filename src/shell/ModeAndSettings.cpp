@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
-#include <QTabWidget>
 
 ModeAndSettings::ModeAndSettings(WindowParts& parts, ViewEditing& views)
     : QObject(&parts.window), m_parts(parts), m_views(views)
@@ -21,13 +20,6 @@ void ModeAndSettings::connectControls()
 {
     const QComboBox* modes = m_parts.topBar->cbLearning();
     connect(modes, &QComboBox::currentIndexChanged, this, &ModeAndSettings::cbLearningChange);
-    // After a choice the keys go to the card screen (or the open tab) again, so that an arrow
-    // key never switches the mode unseen.
-    connect(modes, &QComboBox::activated, this, [this] {
-        QWidget* screen =
-            m_parts.gestures->isVisible() ? m_parts.gestures : m_parts.tabs->currentWidget();
-        screen->setFocus(Qt::OtherFocusReason);
-    });
     const SettingsScreen* settings = m_parts.settings;
     const auto settingsChanged = [this] { m_parts.engine->SettingsChanged(); };
     connect(settings, &SettingsScreen::delaySelected, this, settingsChanged);

@@ -69,6 +69,11 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent)
     m_help = new QPushButton(QStringLiteral("?"), this);
     m_help->setObjectName(QStringLiteral("btHelp"));
     layout->addWidget(m_help);
+    // A click on the bar leaves the keys where they were, with the card screen as a rule: a
+    // mode list holding them would switch the mode on an arrow key, a button would be pressed
+    // again by Space. Tab still reaches all three.
+    for (QWidget* control : QList<QWidget*>{m_learning, m_actions, m_help})
+        control->setFocusPolicy(Qt::TabFocus);
     retranslate();
 }
 

@@ -1,8 +1,10 @@
 #include "shell/WindowLayers.h"
 
+#include "appearance/SettingsScreen.h"
 #include "appearance/ViewEditor.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/GestureLayer.h"
+#include "dictionaries/DictionariesTab.h"
 #include "dictionaries/ListViewer.h"
 #include "progress/ProgressView.h"
 #include "shell/ActionsPanel.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLayout>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,22 +47,32 @@ bool WindowLayers::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_parts.main || watched == m_parts.tbPlay) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             layoutOverlays();
-    } else if (event->type() == QEvent::Hide) {
-        focusCardScreen();
+    } else if (event->type() == QEvent::Hide && watched != m_parts.messagePanel) {
+        focusOpenTab();
     }
     return QObject::eventFilter(watched, event);
 }
 
-// The learning keys go to the card screen whenever it shows with no panel over it.
-void WindowLayers::focusCardScreen()
+// Asked of the window, so that the keys are placed at the start, before the window shows.
+bool WindowLayers::panelOpen() const
 {
-    // Asked of the window, so that the keys are there at the start, before the window shows.
-    if (!m_parts.gestures->isVisibleTo(&m_parts.window))
-        return;
     for (const QWidget* panel : overlayPanels())
         if (panel != m_parts.messagePanel && panel->isVisibleTo(&m_parts.window))
-            return;
-    m_parts.gestures->setFocus(Qt::OtherFocusReason);
+            return true;
+    return false;
+}
+
+void WindowLayers::focusOpenTab()
+{
+    if (panelOpen())
+        return;
+    const QWidget* page = m_parts.tabs->currentWidget();
+    if (page == m_parts.tbPlay)
+        m_parts.gestures->setFocus(Qt::OtherFocusReason);
+    else if (page == m_parts.dictionaries)
+        m_parts.dictionaries->lbDicts()->setFocus(Qt::OtherFocusReason);
+    else
+        m_parts.settings->setFocus(Qt::OtherFocusReason);
 }
 
 // The layers over the tabs cover the whole window; the gesture layer covers the card screen
@@ -108,7 +121,7 @@ void WindowLayers::TabControl1Paint()
     MyRadio();
     m_parts.engine->display().DoIndicator();
     layoutOverlays();
-    focusCardScreen();
+    focusOpenTab();
 }
 
 void WindowLayers::MyRadio()

@@ -16,7 +16,7 @@ public:
     explicit WindowLayers(WindowParts& parts);
 
     // Lays the layers out again whenever the window or the card screen's tab moves or resizes,
-    // and gives the keys back to the card screen when a panel closes.
+    // and gives the keys back to the open tab when a panel closes.
     void followResizes();
     // The panels laid over the whole window, lowest first.
     QList<QWidget*> overlayPanels() const;
@@ -30,7 +30,12 @@ public:
     void MyRadio();
     void Actions0Execute();
     void FullScreen0Execute();
-    void focusCardScreen();
+    // A panel lies over the tabs and the card screen; the message lets everything through.
+    bool panelOpen() const;
+    // The keys go to the open tab's own control: the card screen, the settings pages or the
+    // dictionary list; never to the mode list, where an arrow key would switch the mode unseen.
+    // A panel that lies over the tab keeps them.
+    void focusOpenTab();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -93,9 +93,7 @@ void TestAutomaticMode::anEmptiedDictionaryStopsTheRun()
     h.engine.Delete0();
 
     QVERIFY(!h.engine.isAutomatic());
-    QCOMPARE(h.fakes.events,
-             (QStringList{u"sound"_s, u"message msNoWordsInDictionary"_s, u"dictionaries"_s,
-                          u"modal msSelectDictionaryToLearn"_s}));
+    QCOMPARE(h.fakes.events, (QStringList{u"sound"_s, u"message msNoWordsInDictionary"_s}));
 }
 
 void TestAutomaticMode::switchingOnWithoutCardsEndsOff()

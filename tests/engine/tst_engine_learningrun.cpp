@@ -115,17 +115,14 @@ void TestLearningRun::scenario_data()
         << u"cards=3"_s << abc << QList<int>{2} << QStringList{u"N c|"_s, u"F a|"_s} << abc
         << QStringList{} << 0 << QStringList{};
 
+    // An open dictionary without cards is told once, on the card screen.
     QTest::newRow("empty dictionary")
         << QString() << QStringList{} << QList<int>{} << QStringList{u"N |"_s} << QStringList{}
-        << QStringList{} << 0
-        << QStringList{u"message msNoWordsInDictionary"_s, u"dictionaries"_s,
-                       u"modal msSelectDictionaryToLearn"_s};
+        << QStringList{} << 0 << QStringList{u"message msNoWordsInDictionary"_s};
 
     QTest::newRow("deleting the last card empties the dictionary")
         << u"cards=1"_s << a << QList<int>{} << QStringList{u"N a|"_s, u"D |"_s} << QStringList{}
-        << QStringList{} << 0
-        << QStringList{u"sound"_s, u"message msNoWordsInDictionary"_s, u"dictionaries"_s,
-                       u"modal msSelectDictionaryToLearn"_s};
+        << QStringList{} << 0 << QStringList{u"sound"_s, u"message msNoWordsInDictionary"_s};
 
     QTest::newRow("Side learnt on the question: the answer next, learnt after its run")
         << u"cards=1"_s << abc << QList<int>{}

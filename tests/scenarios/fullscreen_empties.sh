@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cards thrown out one by one in full-screen mode until the dictionary is empty: the program
-# then leaves full-screen mode, so the "Dictionaries" tab answers clicks again.
+# says so on the card screen and asks nothing; Escape leaves full-screen mode, and the
+# "Dictionaries" tab answers clicks again.
 source "$(dirname "$0")/harness.sh"
 
 install_program
@@ -21,7 +22,11 @@ check "full-screen mode covers the tab headers" yes "$covered"
 for _ in 1 2 3 4; do
     click 455 520
 done
-dismiss_message
+check "boxes asking for something" 1 "$(windows_shown)"
+press Escape
+uncovered=no
+wait_until 5 colour_is 187 47 "$header" && uncovered=yes
+check "Escape leaves full-screen mode" yes "$uncovered"
 # Clicks on the "Dictionaries" header and on its second row open Beta, if the tab is shown.
 click 187 47
 click 40 90

@@ -1,6 +1,6 @@
-#include "settings/SettingsRecord.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/CardScreenInput.h"
+#include "settings/SettingsRecord.h"
 #include "widgets/ActionList.h"
 
 #include <QAction>
@@ -43,7 +43,8 @@ public:
         view = defaultDataRecord().Views[0];
         card->SetView(view);
         input = new CardScreenInput({*layer, window, actions, cbAuto, tmGesture, tmWaitAfterZoom,
-                                     *card, [this]() -> TView& { return view; }},
+                                     *card, [this]() -> TView& { return view; },
+                                     [this] { return help->isVisible(); }},
                                     &window);
         input->setClock([this] { return now; });
         window.show();

@@ -6,6 +6,7 @@
 #include "engine/LearningEngine.h"
 #include "settings/SettingsRecord.h"
 #include "shell/InterfaceLanguage.h"
+#include "shell/MessagePanel.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -87,7 +88,8 @@ private slots:
     void wheelOnlyOnTheUncoveredCardScreen();
     void escapeInAutomaticModeStopsItAndGoesBack();
     void zoomStopsWhereTheTextsStayReadable();
-    void emptyingTheDictionaryInFullScreenLeavesIt();
+    void emptyingTheDictionaryInFullScreenSaysSoOnce();
+    void emptyDictionarySaysSoOnce();
     void emptyScreenGuidesToTheFirstCard();
     void cardTextsFitTheirHalves_data();
     void cardTextsFitTheirHalves();
@@ -329,9 +331,9 @@ void TestCardScreenWindow::zoomStopsWhereTheTextsStayReadable()
             child<QWidget>(window, "recAnswer")->height());
 }
 
-// The last card learnt in full-screen mode: the window leaves full-screen mode, so that the
-// message and the dictionaries are seen and taken.
-void TestCardScreenWindow::emptyingTheDictionaryInFullScreenLeavesIt()
+// The last card learnt in full-screen mode: "No words in dictionary" is drawn over full-screen
+// mode, and nothing else is said; the learner stays where the cards were.
+void TestCardScreenWindow::emptyingTheDictionaryInFullScreenSaysSoOnce()
 {
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Two.txt", "\xEF\xBB\xBF"
@@ -345,18 +347,39 @@ void TestCardScreenWindow::emptyingTheDictionaryInFullScreenLeavesIt()
         WindowTest::guardsExpire(window);
         WindowTest::tapAt(window, {0.5, 0.9});
     }
-    QTRY_COMPARE(boxes.texts, QStringList{window.messageText("msSelectDictionaryToLearn")});
+    auto* message = child<MessagePanel>(window, "recMessage");
+    QTRY_COMPARE(message->text(), window.messageText("msNoWordsInDictionary"));
     QCOMPARE(window.store().MyDictSL.count(), 0);
     QCOMPARE(window.store().LearntSL.count(), 2);
-    QVERIFY(!window.isFullScreen0());
-    QVERIFY(!child<QWidget>(window, "RecFullScreen")->isVisible());
-    QCOMPARE(child<QTabWidget>(window, "TabControl1")->currentWidget()->objectName(),
-             u"tbDictionaries"_s);
-    // "No words in dictionary" is drawn over everything: its box's outline is on the picture.
+    QCOMPARE(boxes.texts, QStringList{});
+    QVERIFY(window.isFullScreen0());
+    QCOMPARE(child<QTabWidget>(window, "TabControl1")->currentWidget()->objectName(), u"tbPlay"_s);
+    // The message is drawn over everything: its box's outline is on the picture.
     auto* box = child<QWidget>(window, "recMessageBox");
     QVERIFY(box->isVisible());
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(box->mapTo(&window, QPoint(1, 1))), QColor(0x3c, 0x4a, 0x63));
+}
+
+// An open dictionary without cards: the card screen says that it has none, and a tap says
+// "No words in dictionary" and nothing more: no box asks for a dictionary, no tab changes.
+void TestCardScreenWindow::emptyDictionarySaysSoOnce()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Empty.txt", "a note, not a card\r\n");
+    auto* guide = child<QLabel>(window, "lbGuide");
+    QVERIFY(guide->isVisible());
+    QCOMPARE(guide->text(), u"В этом словаре нет карточек. Добавьте карточку кнопкой «Новое слово» "
+                            u"на панели «...» или выберите другой словарь на вкладке «Словари»."_s);
+
+    BoxWatcher boxes;
+    WindowTest::tapAt(window, {0.1, 0.2});
+    auto* message = child<MessagePanel>(window, "recMessage");
+    QTRY_COMPARE(message->text(), window.messageText("msNoWordsInDictionary"));
+    QVERIFY(message->isVisible());
+    QCOMPARE(boxes.texts, QStringList{});
+    QCOMPARE(child<QTabWidget>(window, "TabControl1")->currentWidget()->objectName(), u"tbPlay"_s);
+    QVERIFY(guide->isVisible());
 }
 
 // The empty card screen says what to do: choose a dictionary, then tap an upper corner; the

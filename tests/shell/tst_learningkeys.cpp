@@ -23,6 +23,8 @@ private slots:
     void keyRunsItsAction();
     void anyKeyStopsAutomaticModeFirst();
     void keysComeBackAfterAPanelCloses();
+    void keysLeaveTheCoveredCardAlone_data();
+    void keysLeaveTheCoveredCardAlone();
 };
 
 namespace {
@@ -106,6 +108,43 @@ void TestLearningKeys::keysComeBackAfterAPanelCloses()
     QVERIFY(!child<QWidget>(window, "recWord")->isVisible());
     WindowTest::guardsExpire(window);
     QCOMPARE(triggeredBy(window, Qt::Key_Right), QStringList{"Next0"});
+}
+
+void TestLearningKeys::keysLeaveTheCoveredCardAlone_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("farewell panel, after Escape") << "recAdvertisement";
+    QTest::newRow("actions panel, after a click on \"...\"") << "recActions";
+    QTest::newRow("help screen, after a click on \"?\"") << "recHelp";
+}
+
+// While a panel lies over the card screen, no learning key acts on the card it hides, whichever
+// widget has the keys.
+void TestLearningKeys::keysLeaveTheCoveredCardAlone()
+{
+    QFETCH(QString, panel);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    WindowTest::tapAt(window, {0.1, 0.2});
+    WindowTest::guardsExpire(window);
+    if (panel == u"recAdvertisement")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        WindowTest::clickAt(
+            window,
+            WindowTest::centreOf(
+                window, *child<QWidget>(window, panel == u"recActions" ? "btActions" : "btHelp")));
+    auto* cover = child<QWidget>(window, qPrintable(panel));
+    QVERIFY(cover->isVisible());
+    const QString before = WindowTest::state(window);
+
+    for (int key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Up,
+                    Qt::Key_F2, Qt::Key_F11, Qt::Key_S}) {
+        QCOMPARE(triggeredBy(window, key), QStringList{});
+        QVERIFY(cover->isVisible());
+    }
+    QCOMPARE(WindowTest::state(window), before);
+    QVERIFY(!window.isFullScreen0());
 }
 
 QTEST_MAIN(TestLearningKeys)

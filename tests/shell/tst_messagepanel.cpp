@@ -25,6 +25,7 @@ private slots:
     void carriageReturnStartsANewLine_data();
     void carriageReturnStartsANewLine();
     void letsThePointerThrough();
+    void longTextIsCutToThreeLines();
 };
 
 void TestMessagePanel::showsForTwoSeconds()
@@ -118,6 +119,30 @@ void TestMessagePanel::letsThePointerThrough()
     panel->MyMessage(QStringLiteral("Mixed"));
     QCOMPARE(window.childAt(5, 5), under);
     QCOMPARE(window.childAt(200, 150), under);
+}
+
+// A message naming a long card keeps its box small: three lines, the last one cut short; the
+// message itself stays whole.
+void TestMessagePanel::longTextIsCutToThreeLines()
+{
+    QWidget window;
+    window.resize(900, 600);
+    auto* panel = new MessagePanel(&window);
+    panel->setGeometry(window.rect());
+    window.show();
+    const QString whole = QStringLiteral("Learnt: ") +
+                          QString(QStringLiteral("sea storm ")).repeated(30) +
+                          QStringLiteral(". Ctrl+Z brings it back.");
+    panel->MyMessage(whole);
+    QCOMPARE(panel->text(), whole);
+    auto* shown = panel->findChild<QLabel*>(QStringLiteral("TextMessage"));
+    QVERIFY(shown->text().endsWith(u'…'));
+    QCOMPARE(shown->text().count(u'\n'), 2);
+    const int lineHeight = shown->fontMetrics().lineSpacing();
+    QVERIFY(shown->height() < 4 * lineHeight);
+
+    panel->MyMessage(QStringLiteral("Sorted\r7"));
+    QCOMPARE(shown->text(), QStringLiteral("Sorted\n7"));
 }
 
 QTEST_MAIN(TestMessagePanel)
