@@ -103,7 +103,8 @@ const char* tileTip(const QString& actionName)
         {"Remind0", QT_TR_NOOP("Show the other side")},
         {"SideLearnt0", QT_TR_NOOP("This side is learnt (double-click)")},
         {"FullScreen0", QT_TR_NOOP("Full screen on or off")},
-        {"Learnt0", QT_TR_NOOP("The card is learnt: it goes to the end of the dictionary")},
+        {"Learnt0", QT_TR_NOOP("The card is learnt: it is removed from the dictionary and added "
+                               "to the learnt list")},
         {"Edit0", QT_TR_NOOP("Edit this card")},
         {"Delete0", QT_TR_NOOP("Delete this card from the dictionary")},
         {"New0", QT_TR_NOOP("Add a new card")},

@@ -359,6 +359,9 @@ void TestDictionaryTab::failedOpenLeavesTheOpenOneHighlighted()
     BoxWatcher ok(QMessageBox::Ok);
     WindowTest::clickAt(window, itemCentre(window, 0));
     QTRY_COMPARE(ok.texts.size(), 1);
+    // The reason is told in the interface language, Russian here.
+    QVERIFY2(ok.texts.first().contains("Backups: не удаётся создать папку"),
+             qPrintable(ok.texts.first()));
     QCOMPARE(selected(window), QString("B"));
     QCOMPARE(window.store().openFileName(), QString("B.txt"));
     QCOMPARE(window.store().MyDictSL.lines(), QStringList{"2 = b"});

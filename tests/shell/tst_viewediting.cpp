@@ -334,14 +334,17 @@ void TestViewEditing::colourBoxesShowTheColoursInUse()
 void TestViewEditing::undecodablePickedPicture_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("not a picture") << "not-a-picture.jpg";
-    QTest::newRow("huge png") << "huge-dimensions.png";
-    QTest::newRow("huge bmp") << "huge-dimensions.bmp";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a picture") << "not-a-picture.jpg" << "";
+    // The interface is in Russian, and so is the reason.
+    QTest::newRow("huge png") << "huge-dimensions.png" << "а допустимо не больше";
+    QTest::newRow("huge bmp") << "huge-dimensions.bmp" << "а допустимо не больше";
 }
 
 void TestViewEditing::undecodablePickedPicture()
 {
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     const QString picked = VOCADRILL_FIXTURES "/backgrounds/" + file;
     WindowFixture fixture;
     TFormVocadrill& window = fixture.start();
@@ -354,6 +357,7 @@ void TestViewEditing::undecodablePickedPicture()
 
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(file));
+    QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
     QCOMPARE(preview->picture().cacheKey(), pictureBefore);
     QCOMPARE(preview->fill(), TiledPanel::Fill::Picture);
     QVERIFY(window.FormOpenPictureDialog().FileName.isEmpty());
