@@ -18,9 +18,10 @@ click 455 320
 covered=no
 wait_until 5 colour_is_not 187 47 "$header" && covered=yes
 check "full-screen mode covers the tab headers" yes "$covered"
-for _ in 1 2 3 4; do
-    click 455 520
+for _ in 1 2 3; do
+    tap card 455 520
 done
+click 455 520
 dismiss_message
 # Clicks on the "Dictionaries" header and on its second row open Beta, if the tab is shown.
 click 187 47
