@@ -297,12 +297,12 @@ void SettingsScreen::buildAutoPage()
                   900,  1000, 1200, 1400, 1600, 1800,  2000,  2500,  3000,  3500,  4000,
                   5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 18000, 20000},
                  QT_TR_NOOP("How long each step of automatic mode lasts"), QT_TR_NOOP("ms"));
-    m_timesForQuestions = addPopup(
-        form, "pbTimesForQuestions", QT_TR_NOOP("Times for Questions"), numbers(0, 20),
-        QT_TR_NOOP("In automatic mode the question is done after this many shows"), shows);
-    m_timesForAnswers = addPopup(
-        form, "pbTimesForAnswers", QT_TR_NOOP("Times for Answers"), numbers(0, 20),
-        QT_TR_NOOP("In automatic mode the answer is done after this many shows"), shows);
+    m_timesForQuestions =
+        addPopup(form, "pbTimesForQuestions", QT_TR_NOOP("Times for Questions"), numbers(0, 20),
+                 QT_TR_NOOP("In automatic mode the question is done after this many shows"), shows);
+    m_timesForAnswers =
+        addPopup(form, "pbTimesForAnswers", QT_TR_NOOP("Times for Answers"), numbers(0, 20),
+                 QT_TR_NOOP("In automatic mode the answer is done after this many shows"), shows);
     m_whenSimultaneously00 = addPopup(
         form, "pbWhenSimultaneously00", QT_TR_NOOP("When simultanously"), numbers(1, 20),
         QT_TR_NOOP("In automatic mode with both sides shown at once, the card is learnt after "

@@ -143,8 +143,8 @@ void ActionsPanel::fitTileTexts()
         const QFontMetrics metrics(font);
         for (const auto& [text, actionName] : std::as_const(m_tiles)) {
             const QRect room = text->contentsRect();
-            const QRect needed = metrics.boundingRect(
-                room, int(text->alignment()) | Qt::TextWordWrap, text->text());
+            const QRect needed =
+                metrics.boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
             if (!room.contains(needed))
                 return false;
         }

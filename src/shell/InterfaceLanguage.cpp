@@ -226,7 +226,8 @@ constexpr Row addedRussianRows[] = {
     {"Before the next card, the hidden side is shown for this long; 0: not at all",
      "Перед следующей карточкой скрытая сторона показывается столько времени; 0 — не "
      "показывается"},
-    {"How long each step of automatic mode lasts", "Сколько длится один шаг автоматического режима"},
+    {"How long each step of automatic mode lasts",
+     "Сколько длится один шаг автоматического режима"},
     {"In automatic mode the question is done after this many shows",
      "В автоматическом режиме вопрос пройден после стольких показов"},
     {"In automatic mode the answer is done after this many shows",

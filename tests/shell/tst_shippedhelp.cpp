@@ -101,8 +101,7 @@ void TestShippedHelp::helpNamesTheCommandsAsTheyAre()
     QFETCH(QString, name);
     QFETCH(QStringList, named);
     QFETCH(QString, outdated);
-    const QString help =
-        TextFile::readLines(QStringLiteral(VOCADRILL_DATA "/") + name).join(u'\n');
+    const QString help = TextFile::readLines(QStringLiteral(VOCADRILL_DATA "/") + name).join(u'\n');
     for (const QString& text : named)
         QVERIFY2(help.contains(text), qPrintable(text));
     QVERIFY(!help.contains(outdated));

@@ -48,8 +48,8 @@ QList<DrawnText> buttonTexts(QAbstractButton* button)
     } else if (!qobject_cast<QPushButton*>(button)) {
         return {};
     }
-    return {{nameOf(button), button->text(),
-             button->style()->subElementRect(room, &option, button), flags}};
+    return {{nameOf(button), button->text(), button->style()->subElementRect(room, &option, button),
+             flags}};
 }
 
 // Every item of a popup box, each as the closed box shows it when it is selected.
@@ -115,8 +115,8 @@ QStringList cutTexts(QWidget& window)
         for (const DrawnText& drawn : std::as_const(texts)) {
             if (drawn.text.isEmpty())
                 continue;
-            const QRect needed = widget->fontMetrics().boundingRect(drawn.room, drawn.flags,
-                                                                    drawn.text);
+            const QRect needed =
+                widget->fontMetrics().boundingRect(drawn.room, drawn.flags, drawn.text);
             if (!drawn.room.contains(needed))
                 cut << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
                            .arg(drawn.what, drawn.text)

@@ -92,20 +92,20 @@ void TestTooltips::numbersShowTheirUnit_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("delay of reminder, English") << InterfaceLanguage::English << 1
-                                                << "pbDelayOfHint"
-                                                << "ms";
-    QTest::newRow("delay of reminder, Russian") << InterfaceLanguage::Russian << 1
-                                                << "pbDelayOfHint"
-                                                << "мс";
-    QTest::newRow("when remember, Russian") << InterfaceLanguage::Russian << 1
-                                            << "pbWhenRememberAnswers"
-                                            << "раз подряд";
+    QTest::newRow("delay of reminder, English")
+        << InterfaceLanguage::English << 1 << "pbDelayOfHint"
+        << "ms";
+    QTest::newRow("delay of reminder, Russian")
+        << InterfaceLanguage::Russian << 1 << "pbDelayOfHint"
+        << "мс";
+    QTest::newRow("when remember, Russian")
+        << InterfaceLanguage::Russian << 1 << "pbWhenRememberAnswers"
+        << "раз подряд";
     QTest::newRow("maximum, English") << InterfaceLanguage::English << 1 << "pbMaximumForQuestions"
                                       << "shows";
-    QTest::newRow("automatic step, English") << InterfaceLanguage::English << 2
-                                             << "pbDelayInMilliseconds"
-                                             << "ms";
+    QTest::newRow("automatic step, English")
+        << InterfaceLanguage::English << 2 << "pbDelayInMilliseconds"
+        << "ms";
     QTest::newRow("times for, Russian") << InterfaceLanguage::Russian << 2 << "pbTimesForAnswers"
                                         << "показов";
 }

@@ -67,7 +67,8 @@ public:
                 for (int y = 0; y < drawn.height(); ++y)
                     for (int x = 0; x < drawn.width(); ++x)
                         same += near(drawn.pixel(x, y), boxColour);
-                boxColourShare = qMax(boxColourShare, double(same) / (drawn.width() * drawn.height()));
+                boxColourShare =
+                    qMax(boxColourShare, double(same) / (drawn.width() * drawn.height()));
             }
             dialog->setCurrentColor(answer);
             dialog->accept();
@@ -335,10 +336,13 @@ void TestViewEditing::undecodablePickedPicture_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not a picture") << "not-a-picture.jpg" << "";
+    QTest::newRow("not a picture") << "not-a-picture.jpg"
+                                   << "";
     // The interface is in Russian, and so is the reason.
-    QTest::newRow("huge png") << "huge-dimensions.png" << "а допустимо не больше";
-    QTest::newRow("huge bmp") << "huge-dimensions.bmp" << "а допустимо не больше";
+    QTest::newRow("huge png") << "huge-dimensions.png"
+                              << "а допустимо не больше";
+    QTest::newRow("huge bmp") << "huge-dimensions.bmp"
+                              << "а допустимо не больше";
 }
 
 void TestViewEditing::undecodablePickedPicture()
