@@ -19,7 +19,9 @@ void ColorPanel::showColor(const QColor& color)
 {
     m_color = color;
     m_color.setAlpha(255);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }")
+    // The rule names this class, so that the colour dialog, a child of the panel, keeps its
+    // own look.
+    setStyleSheet(QStringLiteral("ColorPanel { background-color: %1; border: 1px solid gray; }")
                       .arg(m_color.name()));
 }
 

@@ -115,7 +115,7 @@ QWidget* SettingsScreen::addPage(const char* objectName, const char* title)
 }
 
 QComboBox* SettingsScreen::addPopup(QFormLayout* form, const char* name, const char* label,
-                                    const QList<int>& values)
+                                    const QList<int>& values, const char* tip, const char* unit)
 {
     auto* box = new QComboBox(form->parentWidget());
     box->setObjectName(QString::fromLatin1(name));
@@ -123,26 +123,41 @@ QComboBox* SettingsScreen::addPopup(QFormLayout* form, const char* name, const c
     auto* caption = new QLabel(form->parentWidget());
     caption->setBuddy(box);
     m_labels.append({caption, label});
-    form->addRow(caption, box);
+    m_tips.append({caption, tip});
+    m_tips.append({box, tip});
+    if (!unit) {
+        form->addRow(caption, box);
+        return box;
+    }
+    auto* field = new QHBoxLayout;
+    field->addWidget(box);
+    auto* unitLabel = new QLabel(form->parentWidget());
+    unitLabel->setObjectName(QString::fromLatin1(name) + QStringLiteral("Unit"));
+    m_labels.append({unitLabel, unit});
+    field->addWidget(unitLabel);
+    form->addRow(caption, field);
     return box;
 }
 
-QCheckBox* SettingsScreen::addSwitch(QLayout* layout, const char* name, const char* label)
+QCheckBox* SettingsScreen::addSwitch(QLayout* layout, const char* name, const char* label,
+                                     const char* tip)
 {
     auto* box = new QCheckBox(layout->parentWidget());
     box->setObjectName(QString::fromLatin1(name));
     m_buttons.append({box, label});
+    m_tips.append({box, tip});
     layout->addWidget(box);
     return box;
 }
 
 QRadioButton* SettingsScreen::addRadio(QLayout* layout, QButtonGroup* group, const char* name,
-                                       const char* label)
+                                       const char* label, const char* tip)
 {
     auto* button = new QRadioButton(layout->parentWidget());
     button->setObjectName(QString::fromLatin1(name));
     group->addButton(button);
     m_buttons.append({button, label});
+    m_tips.append({button, tip});
     layout->addWidget(button);
     return button;
 }
@@ -177,13 +192,19 @@ void SettingsScreen::buildBothPage()
     QFormLayout* form = newForm(formHost);
     form->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(formHost);
-    m_numberOfCards =
-        addPopup(form, "pbNumberOfCards", QT_TR_NOOP("Number of cards"), numbers(1, 15));
+    m_numberOfCards = addPopup(
+        form, "pbNumberOfCards", QT_TR_NOOP("Number of cards"), numbers(1, 15),
+        QT_TR_NOOP("How many cards at the top of the dictionary take turns on the card screen"));
 
-    m_showPhonetic = addSwitch(layout, "SwitchShowPhonetic", QT_TR_NOOP("Show phonetic"));
-    m_takeFromDict =
-        addSwitch(layout, "SwitchTakeFromDict", QT_TR_NOOP("Phonetic also from dictionary"));
-    m_vibration = addSwitch(layout, "SwitchVibration", QT_TR_NOOP("Vibration when learnt"));
+    m_showPhonetic =
+        addSwitch(layout, "SwitchShowPhonetic", QT_TR_NOOP("Show phonetic"),
+                  QT_TR_NOOP("Show the transcription at the bottom of the answer half"));
+    m_takeFromDict = addSwitch(
+        layout, "SwitchTakeFromDict", QT_TR_NOOP("Phonetic also from dictionary"),
+        QT_TR_NOOP("For a card without a transcription of its own, take one from the phonetic "
+                   "dictionary"));
+    m_vibration = addSwitch(layout, "SwitchVibration", QT_TR_NOOP("Vibration when learnt"),
+                            QT_TR_NOOP("Play a sound when a card is learnt"));
 
     auto* groups = new QWidget(page);
     auto* columns = new QHBoxLayout(groups);
@@ -206,20 +227,31 @@ void SettingsScreen::buildBothPage()
     m_groupMain = new QButtonGroup(this);
     m_groupMain->setObjectName(QStringLiteral("GroupMain"));
     m_orderButtons = {
-        addRadio(order, m_groupMain, "rbQuestionsFirst", QT_TR_NOOP("Questions first")),
-        addRadio(order, m_groupMain, "rbAnswersFirst", QT_TR_NOOP("Answers first")),
-        addRadio(order, m_groupMain, "rbRandomly", QT_TR_NOOP("Randomly")),
-        addRadio(order, m_groupMain, "rbSimultaneously", QT_TR_NOOP("Simultaneously")),
+        addRadio(order, m_groupMain, "rbQuestionsFirst", QT_TR_NOOP("Questions first"),
+                 QT_TR_NOOP("The question is asked until it is known, then the answer")),
+        addRadio(order, m_groupMain, "rbAnswersFirst", QT_TR_NOOP("Answers first"),
+                 QT_TR_NOOP("The answer is asked until it is known, then the question")),
+        addRadio(order, m_groupMain, "rbRandomly", QT_TR_NOOP("Randomly"),
+                 QT_TR_NOOP("Either side at random, weighed by the two \"When remember\" "
+                            "numbers")),
+        addRadio(order, m_groupMain, "rbSimultaneously", QT_TR_NOOP("Simultaneously"),
+                 QT_TR_NOOP("Both sides are shown at once")),
     };
 
     m_groupClipboard = new QButtonGroup(this);
     m_groupClipboard->setObjectName(QStringLiteral("GroupClipboard"));
     m_clipboardButtons = {
-        addRadio(clipboard, m_groupClipboard, "rbQ", QT_TR_NOOP("Questions to clipboard")),
-        addRadio(clipboard, m_groupClipboard, "rbA", QT_TR_NOOP("Answers to clipboard")),
-        addRadio(clipboard, m_groupClipboard, "rbQA", QT_TR_NOOP("Questions and answers")),
-        addRadio(clipboard, m_groupClipboard, "rbQAlways", QT_TR_NOOP("Questions always")),
-        addRadio(clipboard, m_groupClipboard, "rbNothing", QT_TR_NOOP("Nothing")),
+        addRadio(clipboard, m_groupClipboard, "rbQ", QT_TR_NOOP("Questions to clipboard"),
+                 QT_TR_NOOP("Each question shown is copied to the clipboard")),
+        addRadio(clipboard, m_groupClipboard, "rbA", QT_TR_NOOP("Answers to clipboard"),
+                 QT_TR_NOOP("Each answer shown is copied to the clipboard")),
+        addRadio(clipboard, m_groupClipboard, "rbQA", QT_TR_NOOP("Questions and answers"),
+                 QT_TR_NOOP("Each side shown is copied to the clipboard")),
+        addRadio(clipboard, m_groupClipboard, "rbQAlways", QT_TR_NOOP("Questions always"),
+                 QT_TR_NOOP("The question is copied to the clipboard, also when the answer is "
+                            "asked")),
+        addRadio(clipboard, m_groupClipboard, "rbNothing", QT_TR_NOOP("Nothing"),
+                 QT_TR_NOOP("The clipboard is left alone")),
     };
 }
 
@@ -227,35 +259,55 @@ void SettingsScreen::buildManuallyPage()
 {
     QWidget* page = addPage("tbManually", QT_TR_NOOP("Manually"));
     QFormLayout* form = newForm(page);
-    m_whenRememberQuestions = addPopup(form, "pbWhenRememberQuestions",
-                                       QT_TR_NOOP("When remember Questions"), numbers(0, 10));
-    m_whenRememberAnswers = addPopup(form, "pbWhenRememberAnswers",
-                                     QT_TR_NOOP("When remember Answers"), numbers(0, 10));
-    m_maximumForQuestions = addPopup(form, "pbMaximumForQuestions",
-                                     QT_TR_NOOP("Maximum for Questions"), numbers(0, 20));
-    m_maximumForAnswers =
-        addPopup(form, "pbMaximumForAnswers", QT_TR_NOOP("Maximum for Answers"), numbers(0, 20));
-    m_whenSimultaneously0 = addPopup(form, "pbWhenSimultaneously0",
-                                     QT_TR_NOOP("Maximum when simultanously"), numbers(1, 20));
-    m_delayOfHint = addPopup(form, "pbDelayOfHint", QT_TR_NOOP("Delay of reminder"),
-                             {0, 100, 200, 300, 400, 500, 700, 1000, 1500, 2000});
+    const char* inARow = QT_TR_NOOP("times in a row");
+    const char* shows = QT_TR_NOOP("shows");
+    m_whenRememberQuestions = addPopup(
+        form, "pbWhenRememberQuestions", QT_TR_NOOP("When remember Questions"), numbers(0, 10),
+        QT_TR_NOOP("The question is known after this many shows in a row without the reminder"),
+        inARow);
+    m_whenRememberAnswers = addPopup(
+        form, "pbWhenRememberAnswers", QT_TR_NOOP("When remember Answers"), numbers(0, 10),
+        QT_TR_NOOP("The answer is known after this many shows in a row without the reminder"),
+        inARow);
+    m_maximumForQuestions = addPopup(
+        form, "pbMaximumForQuestions", QT_TR_NOOP("Maximum for Questions"), numbers(0, 20),
+        QT_TR_NOOP("The question is done after this many shows, also with reminders"), shows);
+    m_maximumForAnswers = addPopup(
+        form, "pbMaximumForAnswers", QT_TR_NOOP("Maximum for Answers"), numbers(0, 20),
+        QT_TR_NOOP("The answer is done after this many shows, also with reminders"), shows);
+    m_whenSimultaneously0 = addPopup(
+        form, "pbWhenSimultaneously0", QT_TR_NOOP("Maximum when simultanously"), numbers(1, 20),
+        QT_TR_NOOP("With both sides shown at once, the card is learnt after this many shows"),
+        shows);
+    m_delayOfHint = addPopup(
+        form, "pbDelayOfHint", QT_TR_NOOP("Delay of reminder"),
+        {0, 100, 200, 300, 400, 500, 700, 1000, 1500, 2000},
+        QT_TR_NOOP("Before the next card, the hidden side is shown for this long; 0: not at all"),
+        QT_TR_NOOP("ms"));
 }
 
 void SettingsScreen::buildAutoPage()
 {
     QWidget* page = addPage("tbAuto", QT_TR_NOOP("Auto"));
     QFormLayout* form = newForm(page);
+    const char* shows = QT_TR_NOOP("shows");
     m_delayInMilliseconds =
         addPopup(form, "pbDelayInMilliseconds", QT_TR_NOOP("Delay in mSeconds"),
                  {50,   100,  150,  200,  250,  300,   400,   500,   600,   700,   800,
                   900,  1000, 1200, 1400, 1600, 1800,  2000,  2500,  3000,  3500,  4000,
-                  5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 18000, 20000});
+                  5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 18000, 20000},
+                 QT_TR_NOOP("How long each step of automatic mode lasts"), QT_TR_NOOP("ms"));
     m_timesForQuestions =
-        addPopup(form, "pbTimesForQuestions", QT_TR_NOOP("Times for Questions"), numbers(0, 20));
+        addPopup(form, "pbTimesForQuestions", QT_TR_NOOP("Times for Questions"), numbers(0, 20),
+                 QT_TR_NOOP("In automatic mode the question is done after this many shows"), shows);
     m_timesForAnswers =
-        addPopup(form, "pbTimesForAnswers", QT_TR_NOOP("Times for Answers"), numbers(0, 20));
-    m_whenSimultaneously00 =
-        addPopup(form, "pbWhenSimultaneously00", QT_TR_NOOP("When simultanously"), numbers(1, 20));
+        addPopup(form, "pbTimesForAnswers", QT_TR_NOOP("Times for Answers"), numbers(0, 20),
+                 QT_TR_NOOP("In automatic mode the answer is done after this many shows"), shows);
+    m_whenSimultaneously00 = addPopup(
+        form, "pbWhenSimultaneously00", QT_TR_NOOP("When simultanously"), numbers(1, 20),
+        QT_TR_NOOP("In automatic mode with both sides shown at once, the card is learnt after "
+                   "this many shows"),
+        shows);
 }
 
 void SettingsScreen::buildViewPage()
@@ -276,14 +328,15 @@ void SettingsScreen::buildViewPage()
     // keep the states read from the settings file.
     QHBoxLayout* rightToLeftRow = addRow("recShowRightToLeft");
     m_showRightToLeft = addSwitch(rightToLeftRow, "SwitchShowRightToLeftCheckBox",
-                                  QT_TR_NOOP("Show RightToLeft checkbox"));
+                                  QT_TR_NOOP("Show RightToLeft checkbox"), "");
     rightToLeftRow->parentWidget()->hide();
     QHBoxLayout* phoneticRow = addRow("recShowPhoneticCheckBox");
-    m_showPhoneticCheckBox =
-        addSwitch(phoneticRow, "SwitchShowPhoneticCheckBox", QT_TR_NOOP("Show Phonetic checkbox"));
+    m_showPhoneticCheckBox = addSwitch(phoneticRow, "SwitchShowPhoneticCheckBox",
+                                       QT_TR_NOOP("Show Phonetic checkbox"), "");
     phoneticRow->parentWidget()->hide();
-    m_showIndicators = addSwitch(addRow("recShowIndicators"), "SwitchShowIndicators",
-                                 QT_TR_NOOP("Show indicators"));
+    m_showIndicators = addSwitch(
+        addRow("recShowIndicators"), "SwitchShowIndicators", QT_TR_NOOP("Show indicators"),
+        QT_TR_NOOP("Show the counters of the card at the bottom left of the card screen"));
 
     QHBoxLayout* buttonsRow = addRow("recViewButtons");
     m_tips.append(

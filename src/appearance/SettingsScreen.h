@@ -76,11 +76,13 @@ private:
     };
 
     QWidget* addPage(const char* objectName, const char* title);
+    // A labelled popup box with its tip on label and box, and the unit of its numbers after
+    // it when it has one.
     QComboBox* addPopup(QFormLayout* form, const char* name, const char* label,
-                        const QList<int>& values);
-    QCheckBox* addSwitch(QLayout* layout, const char* name, const char* label);
+                        const QList<int>& values, const char* tip, const char* unit = nullptr);
+    QCheckBox* addSwitch(QLayout* layout, const char* name, const char* label, const char* tip);
     QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const char* name,
-                           const char* label);
+                           const char* label, const char* tip);
     QPushButton* addActionButton(QLayout* layout, const char* name, const char* label,
                                  const QString& action);
     // A bold line over a group of controls.

@@ -207,6 +207,8 @@ void ViewEditor::TopBottom(const TiledPanel& halfPanel, const TView& look)
     if (halfPanel.fill() == TiledPanel::Fill::Picture && !halfPanel.picture().isNull()) {
         m_preview->setPicture(halfPanel.picture());
         m_preview->setFill(TiledPanel::Fill::Picture);
+        m_backgroundColour->showColor(
+            QColor::fromRgba(ItsAboutTop() ? look.TopColor : look.BottomColor));
     } else {
         m_backgroundColour->showColor(halfPanel.colour());
         m_preview->setColour(m_backgroundColour->color());
@@ -220,6 +222,8 @@ void ViewEditor::TopBottom(const TiledPanel& halfPanel, const TView& look)
         applyLook(*text);
 
     const PreviewText& qa = ItsAboutTop() ? m_question : m_answer;
+    m_qaColour->showColor(QColor::fromRgba(qa.colour));
+    m_tColour->showColor(QColor::fromRgba(m_phonetic.colour));
     const QSignalBlocker boldBlocker(m_qaBold);
     const QSignalBlocker italicBlocker(m_qaItalic);
     const QSignalBlocker tBoldBlocker(m_tBold);

@@ -38,7 +38,8 @@ public:
     // Fills the preview from the edited half of the play screen: its fill, and the fonts of
     // the three texts as look holds them. A picture fill without a picture shows, and is taken
     // as, its colour. The size bars show the sizes within their range; a size outside it stays
-    // as it is until a bar is moved.
+    // as it is until a bar is moved. The colour boxes show the colours of the edited half's
+    // texts and its plain background colour, under a picture the one look keeps.
     void TopBottom(const TiledPanel& halfPanel, const TView& look);
 
     // The preview of the half's background.

@@ -4,6 +4,7 @@
 #include "cards/FileNames.h"
 #include "cards/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,10 +17,16 @@ QString join(const QString& folder, const QString& name)
     return folder + u'/' + name;
 }
 
+[[noreturn]] void cannotCreate(const QString& folder)
+{
+    throw FileError(QStringLiteral("%1: %2").arg(
+        folder, QCoreApplication::translate("DataPaths", "cannot create the folder")));
+}
+
 void makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        throw FileError(QStringLiteral("%1: cannot create the folder").arg(folder));
+        cannotCreate(folder);
 }
 
 void makeMissingFolder(const QString& folder)
@@ -50,7 +57,7 @@ void copyTree(const QString& from, const QString& to)
             throw FileError(QStringLiteral("%1: %2").arg(entry.filePath(), file.errorString()));
     }
     if (!QDir().rename(partial, to))
-        throw FileError(QStringLiteral("%1: cannot create the folder").arg(to));
+        cannotCreate(to);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cards/FileNames.h"
 #include "cards/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,8 @@ void DictionaryBackups::beforeRewrite(const QString& dictPath)
         return;
     }
     if (!QDir().mkpath(m_folder))
-        fail(m_folder, QStringLiteral("cannot create the folder"));
+        fail(m_folder,
+             QCoreApplication::translate("DictionaryBackups", "cannot create the folder"));
 
     const QString name = dictNameOf(dictPath);
     const QString stem = m_folder + u'/' + name + u' ' + m_clock().toString(stampFormat);

@@ -3,6 +3,7 @@
 #include "cards/FileError.h"
 #include "cards/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 RememberedFolder::RememberedFolder(QString filePath) : m_filePath(std::move(filePath)) {}
@@ -20,7 +21,7 @@ void RememberedFolder::load()
 
 QString RememberedFolder::startFolder() const
 {
-    return !DirName.isEmpty() && QFileInfo(DirName).isDir() ? DirName : QString();
+    return !DirName.isEmpty() && QFileInfo(DirName).isDir() ? DirName : QDir::homePath();
 }
 
 void RememberedFolder::pick(const QString& pickedPath)

@@ -12,8 +12,8 @@ public:
     // Takes the folder from the file when the file exists and can be read; otherwise keeps the
     // one in memory.
     void load();
-    // The folder to start in: DirName when it names an existing folder, otherwise empty, so
-    // that the system chooses.
+    // The folder to start in: DirName when it names an existing folder, otherwise the home
+    // folder (an empty one would start the dialog in the process's working folder).
     QString startFolder() const;
     // Remembers the folder of a picked file, in memory only.
     void pick(const QString& pickedPath);

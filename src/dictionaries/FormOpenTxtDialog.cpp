@@ -6,8 +6,11 @@
 #include "widgets/FilePicker.h"
 #include "widgets/LongWork.h"
 
-const QString TFormOpenTxtDialog::Filter =
-    QStringLiteral("Text files (*.txt);;CSV and TSV files (*.csv *.tsv);;All files (*.* *)");
+QString TFormOpenTxtDialog::Filter()
+{
+    return tr("Word lists (*.txt *.csv *.tsv);;Text files (*.txt);;CSV and TSV files (*.csv "
+              "*.tsv);;All files (*.* *)");
+}
 
 TFormOpenTxtDialog::TFormOpenTxtDialog(QString dictDir, const QString& txtNamePath,
                                        LongWork& longWork, QObject* parent)
@@ -26,7 +29,7 @@ void TFormOpenTxtDialog::MyShow(QWidget* parent, const OpenDictionary& open,
                                 const AskToMakeCards& ask)
 {
     m_folder.load();
-    const QString picked = m_picker->pickFile(parent, m_folder.startFolder(), Filter);
+    const QString picked = m_picker->pickFile(parent, m_folder.startFolder(), Filter());
     if (!picked.isEmpty())
         OK0Execute(picked, open, ask);
 }

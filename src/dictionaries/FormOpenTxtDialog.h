@@ -22,8 +22,9 @@ class TFormOpenTxtDialog : public QObject
     Q_OBJECT
 
 public:
-    // The filter: "Text files" preselected, then CSV and TSV files, then "All files".
-    static const QString Filter;
+    // The filter in the interface language: all word lists (text, CSV and TSV files)
+    // preselected, then each kind alone, then "All files".
+    static QString Filter();
 
     // Opens an imported dictionary by its path. Throws FileError when it cannot.
     using OpenDictionary = std::function<void(const QString& path)>;

@@ -18,7 +18,7 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#recActions { background: #2b3a4a; border: 3px solid #d8dde3; }"
         "ClickableText { background: #f4f1ea; color: #1d2733; border: 1px solid #9aa6b2;"
-        " border-radius: 6px; font-size: 18pt; padding: 6px; }"
+        " border-radius: 6px; padding: 2px 6px; }"
         "ClickableText:hover { background: #ffffff; }"));
 
     auto* outer = new QVBoxLayout(this);
@@ -106,7 +106,8 @@ const char* tileTip(const QString& actionName)
         {"Remind0", QT_TR_NOOP("Show the other side")},
         {"SideLearnt0", QT_TR_NOOP("This side is learnt (double-click)")},
         {"FullScreen0", QT_TR_NOOP("Full screen on or off")},
-        {"Learnt0", QT_TR_NOOP("The card is learnt: it goes to the end of the dictionary")},
+        {"Learnt0", QT_TR_NOOP("The card is learnt: it is removed from the dictionary and added "
+                               "to the learnt list")},
         {"Edit0", QT_TR_NOOP("Edit this card")},
         {"Delete0", QT_TR_NOOP("Delete this card from the dictionary")},
         {"New0", QT_TR_NOOP("Add a new card")},
@@ -127,4 +128,37 @@ void ActionsPanel::retranslate()
         }
     findChild<QPushButton*>(QStringLiteral("Button3"))
         ->setText(m_actions.action(QStringLiteral("CancelActions0"))->text());
+    fitTileTexts();
+}
+
+void ActionsPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTileTexts();
+}
+
+void ActionsPanel::fitTileTexts()
+{
+    constexpr qreal largest = 18;
+    constexpr qreal smallest = 6;
+    QFont font = this->font();
+    const auto fits = [&font, this] {
+        const QFontMetrics metrics(font);
+        for (const auto& [text, actionName] : std::as_const(m_tiles)) {
+            const QRect room = text->contentsRect();
+            const QRect needed =
+                metrics.boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
+            if (!room.contains(needed))
+                return false;
+        }
+        return true;
+    };
+    qreal size = largest;
+    font.setPointSizeF(size);
+    while (size > smallest && !fits()) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    for (const auto& [text, actionName] : std::as_const(m_tiles))
+        text->setFont(font);
 }

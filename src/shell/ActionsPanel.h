@@ -20,7 +20,13 @@ signals:
     // A text for the message panel.
     void hint(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The tiles' texts at 18 points, or smaller where a text would not fit its tile: one size
+    // for all tiles, the largest with which every text fits.
+    void fitTileTexts();
     void retranslate();
 
     ClickableText* tile(const QString& objectName, const QString& actionName);

@@ -166,7 +166,7 @@ void TestTextImport::rememberedFolder()
 
     RememberedFolder first(file);
     first.load();
-    QCOMPARE(first.startFolder(), QString());
+    QCOMPARE(first.startFolder(), QDir::homePath());
     first.pick(picked);
     first.save();
     QCOMPARE(read(file), (QFileInfo(picked).absolutePath() + "\r\n").toUtf8());
@@ -189,7 +189,7 @@ void TestTextImport::rememberedFolderThatIsGone()
     RememberedFolder folder(file);
     folder.load();
     QCOMPARE(folder.DirName, data.filePath("vanished"));
-    QCOMPARE(folder.startFolder(), QString());
+    QCOMPARE(folder.startFolder(), QDir::homePath());
 }
 
 QTEST_GUILESS_MAIN(TestTextImport)

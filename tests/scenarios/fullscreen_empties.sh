@@ -20,7 +20,7 @@ covered=no
 wait_until 5 colour_is_not 187 47 "$header" && covered=yes
 check "full-screen mode covers the tab headers" yes "$covered"
 for _ in 1 2 3 4; do
-    click 455 520
+    tap card 455 520
 done
 check "boxes asking for something" 1 "$(windows_shown)"
 press Escape

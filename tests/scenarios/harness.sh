@@ -95,10 +95,67 @@ colour()
 colour_is() { [ "$(colour "$1" "$2")" == "$3" ]; }
 colour_is_not() { [ "$(colour "$1" "$2")" != "$3" ]; }
 
+# screen_bytes Y H [X W]: the pixels of H rows of the screen from row Y (window coordinates),
+# whole rows or W pixels from X in each, as the framebuffer holds them.
+screen_bytes()
+{
+    local header y
+    read -ra header <<<"$(od -An -v -t u4 --endian=big -N 100 "$framebuffer" | tr -s ' \n' '  ')"
+    local start=$((header[0] + 12 * header[19])) line=${header[12]}
+    if [ $# -eq 2 ]; then
+        dd if="$framebuffer" iflag=skip_bytes,count_bytes skip=$((start + $1 * line)) \
+            count=$(($2 * line)) status=none
+        return
+    fi
+    for ((y = $1; y < $1 + $2; y++)); do
+        dd if="$framebuffer" iflag=skip_bytes,count_bytes skip=$((start + y * line + 4 * $3)) \
+            count=$((4 * $4)) status=none
+    done
+}
+
+# area_sum AREA: a checksum of what a part of the window shows, at 911 x 613: "card" (the
+# card's texts about the middle of the card screen, the message panel over them, and the
+# indicator at its bottom), "counts" (the status line's three counts), "clock" (the status
+# line's clock). The pointer's places in the scenarios lie outside them, so that moving it
+# changes no checksum.
+area_sum()
+{
+    case $1 in
+    card) screen_bytes 180 291 && screen_bytes 550 26 ;;
+    counts) screen_bytes 583 29 600 311 ;;
+    clock) screen_bytes 583 29 401 195 ;;
+    esac | md5sum
+}
+area_changed() { [ "$(area_sum "$1")" != "$2" ]; }
+
+# after AREA COMMAND...: runs the command, which sends the program a tap or keys, and waits
+# until the area shows what the program made of them; fails when it shows nothing new.
+after()
+{
+    local area=$1 before
+    shift
+    before=$(area_sum "$area")
+    "$@"
+    wait_until 10 area_changed "$area" "$before" ||
+        { echo "the $area did not change after: $*"; return 1; }
+}
+
+# Waits until the program's clock has moved on twice: more than a second of the program's own
+# time has passed since, so it has handled everything sent before, and what comes next cannot
+# join it into a double click.
+caught_up()
+{
+    local tick before
+    for tick in 1 2; do
+        before=$(area_sum clock)
+        wait_until 5 area_changed clock "$before" || { echo "the clock stopped"; exit 1; }
+    done
+}
+
 window_at_origin() { xdotool getwindowgeometry "$window" | grep -q 'Position: 0,0 '; }
 
 # Starts the program and returns once its window is at the screen's origin and painted (the
-# status line's corner no longer shows the bare black screen).
+# status line's corner no longer shows the bare black screen) and its clock runs.
 start_program()
 {
     "$program/vocadrill" >>"$WORK/program.log" 2>&1 &
@@ -109,14 +166,21 @@ start_program()
     xdotool windowmove "$window" 0 0
     wait_until 10 window_at_origin || { echo "the window did not move to 0,0"; exit 1; }
     wait_until 10 colour_is_not 3 610 '#000000' || { echo "the window was not painted"; exit 1; }
-    sleep 0.3
+    caught_up
 }
 
 # click X Y [COUNT]: left clicks at window coordinates, 80 ms apart (COUNT 2 is a double click).
 click()
 {
     xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" --delay 80 1
-    sleep 0.3
+}
+
+# tap AREA X Y [COUNT]: the clicks, and the wait until the area shows their effect.
+tap()
+{
+    local area=$1
+    shift
+    after "$area" click "$@"
 }
 
 # wheel X Y BUTTON: one wheel step at window coordinates (button 4 away from the learner,
@@ -124,7 +188,6 @@ click()
 wheel()
 {
     xdotool mousemove --window "$window" "$1" "$2" click "$3"
-    sleep 0.3
 }
 
 # press KEY...: keys typed into the main window, as the learner types them.
@@ -132,7 +195,13 @@ press()
 {
     timeout 5 xdotool windowfocus --sync "$window" || true
     xdotool key --delay 80 "$@"
-    sleep 0.3
+}
+
+# press_and_see AREA KEY: one key, and the wait until the area shows its effect.
+press_and_see()
+{
+    timeout 5 xdotool windowfocus --sync "$window" || true
+    after "$1" xdotool key "$2"
 }
 
 windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
@@ -158,7 +227,7 @@ take_box()
     box=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Vocadrill$' |
         head -n 1) || { echo "the program showed no message or question"; return 1; }
     xdotool mousemove --window "$box" 25 25 click 1
-    sleep 0.3
+    caught_up
 }
 
 # answer_yes: answers Yes to the question the program asks. No is its default button, so the

@@ -8,8 +8,11 @@ write_dictionary Words "one = один" "two = два" "three = три"
 remember_dictionary Words
 
 start_program
-press Right Return ctrl+z
-press Right Return
+press_and_see card Right
+press_and_see counts Return
+press_and_see counts ctrl+z
+press_and_see card Right
+press_and_see counts Return
 close_program
 check "cards left in the dictionary" 2 "$(card_count "$dictionaries/Words.txt")"
 check "cards in the learnt list" 1 "$(card_count "$learnt_list")"

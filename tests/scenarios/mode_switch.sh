@@ -16,11 +16,12 @@ set_mode_setting 1 MaximumForQuestions 1
 set_mode_setting 1 MaximumForAnswers 0
 
 # "Repeating", then at once (the save comes three seconds after the choice) Next shows a card's
-# question and a second Next leaves the card: learnt by the rule of "Repeating".
+# question and a second Next leaves the card: learnt by the rule of "Repeating", counted in the
+# status line.
 start_program
 choose_mode 0 1
-click 100 150
-click 100 150
+tap card 100 150
+tap counts 100 150
 # The Down arrow and a wheel turn towards the learner over the list would both move to
 # "Repeating2".
 press Down

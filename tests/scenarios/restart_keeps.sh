@@ -20,8 +20,8 @@ keep_state()
 
 # Next shows a card, a tap in the "Learnt" zone throws it out; then "Repeating" is chosen.
 start_program
-click 100 150
-click 455 520
+tap card 100 150
+tap counts 455 520
 choose_mode 0 1
 close_program
 check "cards left in the dictionary" 2 "$(card_count "$dictionaries/Words.txt")"

@@ -16,16 +16,16 @@ start_program
 status_y=597
 name_x=25 clock_x=497 lines_x=649 today_x=753 learnt_x=856
 
-click 100 150
+tap card 100 150
 for x in "$name_x" "$clock_x" "$lines_x" "$today_x" "$learnt_x"; do
     click "$x" "$status_y"
-    sleep 0.2
 done
+# The single clicks are handled, and the last is too long ago to join the double click below.
+caught_up
 # A tap in the "Learnt" zone throws the card on screen out: the learnt count is 1. Then a
-# double click, well after the single click, on the learnt count.
-click 455 520
-sleep 0.5
-click "$learnt_x" "$status_y" 2
+# double click on the learnt count.
+tap counts 455 520
+tap counts "$learnt_x" "$status_y" 2
 close_program
 
 check "cards left in the dictionary (three less the one thrown out)" 2 \

@@ -43,9 +43,11 @@ QString viewerTitle(TFormVocadrill& window)
     return window.findChild<QLabel*>("lbMemoTitle")->text();
 }
 
+// The message the window shows now; nothing while the panel is hidden.
 QString message(TFormVocadrill& window)
 {
-    return window.findChild<MessagePanel*>("recMessage")->text();
+    const auto* panel = window.findChild<MessagePanel*>("recMessage");
+    return panel->isVisible() ? panel->text() : QString();
 }
 
 // Three dictionaries, the middle one open, and the Dictionaries tab shown by a click on its tab.
@@ -56,6 +58,15 @@ TFormVocadrill& startOnTheMiddleOfThree(WindowFixture& fixture)
     TFormVocadrill& window = fixture.startWith("B.txt", bom + "b = 2\r\n");
     WindowTest::openTab(window, 2);
     return window;
+}
+
+// A click on a button of the Dictionaries tab, shown by a click on its tab, at the button's
+// place in the window.
+void clickButton(TFormVocadrill& window, const char* button)
+{
+    WindowTest::openTab(window, 2);
+    WindowTest::clickAt(window,
+                        WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, button)));
 }
 
 // The centre of a dictionary's item in the list, in window coordinates.
@@ -112,7 +123,7 @@ void TestDictionaryTab::mixDropsDuplicatesAndCounts()
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith(
         "Animals.txt", "cat = кошка\r\ndog = собака\r\ncat = кошка\r\nbird = птица\r\n");
-    QVERIFY(window.execute("Mix00"));
+    clickButton(window, "btMix");
     QCOMPARE(window.store().MyDictSL.count(), 3);
     QCOMPARE(message(window), window.messageText("msMixed") + "\n3");
 }
@@ -121,7 +132,7 @@ void TestDictionaryTab::sortKeepsLinesThatDifferedBeforeNormalising()
 {
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Letters.txt", "b = 2\r\na = 1\r\na=1\r\n");
-    QVERIFY(window.execute("Sort00"));
+    clickButton(window, "btSort");
     QCOMPARE(window.store().MyDictSL.lines(), (QStringList{"a = 1", "a = 1", "b = 2"}));
     QCOMPARE(message(window), window.messageText("msSorted") + "\n3");
 }
@@ -130,7 +141,7 @@ void TestDictionaryTab::swapAsksTheOtherSide()
 {
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Pets.txt", "cat [kæt] = кошка // pet\r\n");
-    QVERIFY(window.execute("Swap0"));
+    clickButton(window, "btSwap00");
     QCOMPARE(window.store().MyDictSL.lines(), QStringList{"кошка // pet = cat [kæt]"});
     QCOMPARE(message(window), QString("Стороны обменены\n1"));
     window.engine().MyNext(true);
@@ -146,8 +157,8 @@ void TestDictionaryTab::copyTakesFirstFreeNameWithUnsavedChanges()
     WindowFixture fixture;
     fixture.putDictionary("English (1).txt", bom + "old = старый\r\n");
     TFormVocadrill& window = fixture.startWith("English.txt", "cat = кошка\r\ndog = собака\r\n");
-    QVERIFY(window.execute("Swap0"));
-    QVERIFY(window.execute("Copy00"));
+    clickButton(window, "btSwap00");
+    clickButton(window, "btCopy00");
 
     const QByteArray swapped = bom + "кошка = cat\r\nсобака = dog\r\n";
     QCOMPARE(fixture.read("Vocadrill/English (2).txt"), swapped);
@@ -359,6 +370,9 @@ void TestDictionaryTab::failedOpenLeavesTheOpenOneHighlighted()
     BoxWatcher ok(QMessageBox::Ok);
     WindowTest::clickAt(window, itemCentre(window, 0));
     QTRY_COMPARE(ok.texts.size(), 1);
+    // The reason is told in the interface language, Russian here.
+    QVERIFY2(ok.texts.first().contains("Backups: не удаётся создать папку"),
+             qPrintable(ok.texts.first()));
     QCOMPARE(selected(window), QString("B"));
     QCOMPARE(window.store().openFileName(), QString("B.txt"));
     QCOMPARE(window.store().MyDictSL.lines(), QStringList{"2 = b"});

@@ -44,6 +44,8 @@ private slots:
     void helpFileIsMarkedUtf8WithCrLf_data();
     void helpFileIsMarkedUtf8WithCrLf();
     void bothLanguagesHaveTheSameSections();
+    void helpNamesTheCommandsAsTheyAre_data();
+    void helpNamesTheCommandsAsTheyAre();
     void manualIsSelfContained();
 };
 
@@ -77,6 +79,32 @@ void TestShippedHelp::bothLanguagesHaveTheSameSections()
         sectionNumbers(TextFile::readLines(QStringLiteral(VOCADRILL_DATA "/Help.En.txt")));
     QVERIFY(russian.size() > 5);
     QCOMPARE(russian, english);
+}
+
+void TestShippedHelp::helpNamesTheCommandsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("outdated");
+    QTest::newRow("Russian") << "Help.txt"
+                             << QStringList{"Ctrl+Z", "«Вернуть»", "«Произнести»", "«Прогресс»"}
+                             << "ни о чём не спрашивает.";
+    QTest::newRow("English") << "Help.En.txt"
+                             << QStringList{"Ctrl+Z", "\"Undo\"", "\"Say\"", "\"Progress\""}
+                             << "asks no question.";
+}
+
+// The help names the undo key and the tiles and buttons that came with undo, speech and the
+// progress view, and no longer says that a deletion is final.
+void TestShippedHelp::helpNamesTheCommandsAsTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, named);
+    QFETCH(QString, outdated);
+    const QString help = TextFile::readLines(QStringLiteral(VOCADRILL_DATA "/") + name).join(u'\n');
+    for (const QString& text : named)
+        QVERIFY2(help.contains(text), qPrintable(text));
+    QVERIFY(!help.contains(outdated));
 }
 
 void TestShippedHelp::manualIsSelfContained()

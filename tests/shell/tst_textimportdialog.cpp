@@ -160,9 +160,11 @@ void TestTextImportDialog::importThreeTimesOpensEachCopy()
         QCOMPARE(selected(window), name);
         QCOMPARE(window.findChild<QLabel*>("TextDict")->text(), name);
     }
+    // The interface is in Russian; the preselected first entry shows every kind of word list.
     QCOMPARE(picker->calls.first().filter,
-             QString("Text files (*.txt);;CSV and TSV files (*.csv *.tsv);;All files (*.* *)"));
-    QCOMPARE(picker->calls.first().startFolder, QString());
+             QString("Списки слов (*.txt *.csv *.tsv);;Текстовые файлы (*.txt);;Файлы CSV и TSV "
+                     "(*.csv *.tsv);;Все файлы (*.* *)"));
+    QCOMPARE(picker->calls.first().startFolder, QDir::homePath());
     QCOMPARE(picker->calls.last().startFolder, outside.path());
     QCOMPARE(read(fixture.path("Data/TxtName.txt")), (outside.path() + "\r\n").toUtf8());
 }
@@ -233,7 +235,7 @@ void TestTextImportDialog::foldersSurviveRestartAndStayApart()
         QVERIFY(window.execute("FromFile00"));
         QCOMPARE(picturePicker->calls.first().filter,
                  QString("Рисунки (*.jpg *.jpeg *.png *.bmp);;Все файлы (*)"));
-        QCOMPARE(picturePicker->calls.first().startFolder, QString());
+        QCOMPARE(picturePicker->calls.first().startFolder, QDir::homePath());
         fixture.stop();
     }
 

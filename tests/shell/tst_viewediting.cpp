@@ -8,8 +8,10 @@
 #include "widgets/TiledPanel.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
@@ -46,6 +48,40 @@ void writePicture(const QString& path, const QColor& colour, QSize size = {10, 1
     QVERIFY(image.save(path, "JPG"));
 }
 
+// Takes a colour in every colour dialog that opens while it lives, and notes how much of the
+// dialog's buttons is drawn in the colour of the box that opened it, the most of any button.
+class ColourDialogAnswer : public QObject
+{
+public:
+    explicit ColourDialogAnswer(QColor answer)
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            const QRgb boxColour = qobject_cast<ColorPanel*>(dialog->parentWidget())->color().rgb();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                const QImage drawn = button->grab().toImage();
+                int same = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        same += near(drawn.pixel(x, y), boxColour);
+                boxColourShare =
+                    qMax(boxColourShare, double(same) / (drawn.width() * drawn.height()));
+            }
+            dialog->setCurrentColor(answer);
+            dialog->accept();
+        });
+        m_timer.start();
+    }
+
+    double boxColourShare = 0;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 class TestViewEditing : public QObject
@@ -61,6 +97,7 @@ private slots:
     void sizeBarOfBottomChangesTheAnswerOnly();
     void sizeOutsideTheBarsIsKept();
     void failedFileChangesNothing();
+    void colourBoxesShowTheColoursInUse();
     void undecodablePickedPicture_data();
     void undecodablePickedPicture();
     void undecodableStoredPicture_data();
@@ -255,17 +292,63 @@ void TestViewEditing::failedFileChangesNothing()
     QCOMPARE(pixelSize(window, "TextQuestion"), size);
 }
 
+// Each colour box shows the colour the edited half uses, whichever half was edited before;
+// the colour dialog a box opens keeps its own look, also when the box is black.
+void TestViewEditing::colourBoxesShowTheColoursInUse()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.start();
+    const TView stored = window.dataRecord().Views[0];
+    auto* textBox = child<ColorPanel>(window, "ColorPanelQAFont");
+    auto* phoneticBox = child<ColorPanel>(window, "ColorPanelTFont");
+    auto* backgroundBox = child<ColorPanel>(window, "ColorPanelBackground");
+
+    QVERIFY(window.execute("Top0"));
+    QCOMPARE(textBox->color().rgba(), stored.QColor);
+    QCOMPARE(phoneticBox->color().rgba(), stored.PColor);
+    // The top half shows a picture; the box shows the plain colour kept under it.
+    QCOMPARE(backgroundBox->color().rgba(), stored.TopColor);
+
+    {
+        ColourDialogAnswer black(Qt::black);
+        WindowTest::clickAt(window, WindowTest::centreOf(window, *textBox));
+        QCOMPARE(textBox->color(), QColor(Qt::black));
+    }
+    {
+        ColourDialogAnswer red(Qt::red);
+        WindowTest::clickAt(window, WindowTest::centreOf(window, *textBox));
+        QVERIFY2(red.boxColourShare < 0.5, qPrintable(QString::number(red.boxColourShare)));
+        QCOMPARE(textBox->color(), QColor(Qt::red));
+    }
+    QVERIFY(window.execute("ViewOK0"));
+
+    QVERIFY(window.execute("Bottom0"));
+    QCOMPARE(textBox->color().rgba(), stored.AColor);
+    QCOMPARE(phoneticBox->color().rgba(), stored.PColor);
+    QCOMPARE(backgroundBox->color().rgba(), stored.BottomColor);
+    QVERIFY(window.execute("ViewCancel0"));
+
+    QVERIFY(window.execute("Top0"));
+    QCOMPARE(textBox->color(), QColor(Qt::red));
+}
+
 void TestViewEditing::undecodablePickedPicture_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("not a picture") << "not-a-picture.jpg";
-    QTest::newRow("huge png") << "huge-dimensions.png";
-    QTest::newRow("huge bmp") << "huge-dimensions.bmp";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a picture") << "not-a-picture.jpg"
+                                   << "";
+    // The interface is in Russian, and so is the reason.
+    QTest::newRow("huge png") << "huge-dimensions.png"
+                              << "а допустимо не больше";
+    QTest::newRow("huge bmp") << "huge-dimensions.bmp"
+                              << "а допустимо не больше";
 }
 
 void TestViewEditing::undecodablePickedPicture()
 {
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     const QString picked = VOCADRILL_FIXTURES "/backgrounds/" + file;
     WindowFixture fixture;
     TFormVocadrill& window = fixture.start();
@@ -278,6 +361,7 @@ void TestViewEditing::undecodablePickedPicture()
 
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(file));
+    QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
     QCOMPARE(preview->picture().cacheKey(), pictureBefore);
     QCOMPARE(preview->fill(), TiledPanel::Fill::Picture);
     QVERIFY(window.FormOpenPictureDialog().FileName.isEmpty());
