@@ -239,6 +239,10 @@ void LearningEngine::setAutomatic(bool on)
 {
     if (m_pausing || on == isAutomatic())
         return;
+    if (on && !mayChange()) {
+        emit automaticChanged(false);
+        return;
+    }
     m_automatic.setOn(on, settings());
     emit automaticChanged(on);
     // The first tick at once; without a card to show it switches the mode off again.
@@ -251,8 +255,17 @@ void LearningEngine::tmMainTimer()
 {
     if (!isAutomatic())
         return;
+    if (!mayChange()) {
+        setAutomatic(false);
+        return;
+    }
     m_automatic.followInterval(settings());
     Next0();
+}
+
+bool LearningEngine::mayChange() const
+{
+    return !m_changeGate || m_changeGate();
 }
 
 void LearningEngine::btLearntNumberClick()
@@ -261,7 +274,7 @@ void LearningEngine::btLearntNumberClick()
         return;
     setLearntNumber(0);
     if (!m_store.MyDictPath.isEmpty())
-        m_store.IniDelete();
+        m_store.forgetProgress();
 }
 
 void LearningEngine::btIndicatorColorClick()

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class DictionaryStore;
 class PhoneticTable;
 struct DataRecord;
@@ -67,10 +69,14 @@ public:
     UndoResult Undo0(QString& line);
 
     bool isAutomatic() const { return m_automatic.isOn(); }
-    // The change of cbAuto: switching on shows the first card at once.
+    // The change of cbAuto: switching on shows the first card at once. The mode does not start
+    // while the gate refuses changes; it then tells automaticChanged(false).
     void setAutomatic(bool on);
-    // A tick of tmMain.
+    // A tick of tmMain; a tick the gate refuses ends the mode.
     void tmMainTimer();
+    // Whether the dictionary may change now, as the window's actions ask it: the automatic
+    // mode's start and its ticks pass it too.
+    void setChangeGate(std::function<bool()> gate) { m_changeGate = std::move(gate); }
 
     // A click on the learnt count: a double click sets it to 0 and forgets the dictionary's
     // stored progress.
@@ -113,6 +119,7 @@ private:
     void setLearntNumber(qint32 number);
     void askForDictionary();
     void throwOut(bool counted);
+    bool mayChange() const;
 
     DataRecord& m_record;
     DictionaryStore& m_store;
@@ -131,4 +138,5 @@ private:
     bool m_thrownOut = false;
     // The hint's pause is running: actions arriving meanwhile are dropped, not nested.
     bool m_pausing = false;
+    std::function<bool()> m_changeGate;
 };
