@@ -2,9 +2,9 @@
 
 #include "widgets/ErrorBoundary.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -46,8 +46,7 @@ public:
     {
         auto result = std::make_shared<Result>();
         start([compute = std::move(compute), result] { *result = compute(); },
-              [apply = std::move(apply), result] { apply(std::move(*result)); },
-              std::move(failed));
+              [apply = std::move(apply), result] { apply(std::move(*result)); }, std::move(failed));
     }
 
     // The same for a computation without a result.

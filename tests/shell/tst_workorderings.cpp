@@ -134,8 +134,8 @@ void TestWorkOrderings::theEndWritesEverythingOnce_data()
     QTest::addColumn<bool>("session");
     for (const bool session : {false, true})
         for (const char* work : {"a save", "Sort", "the write of the dictionary left"})
-            QTest::newRow(qPrintable(QString("%1 during %2")
-                                         .arg(session ? "session end" : "close", work)))
+            QTest::newRow(
+                qPrintable(QString("%1 during %2").arg(session ? "session end" : "close", work)))
                 << QString(work) << session;
 }
 
@@ -280,8 +280,8 @@ void TestWorkOrderings::learntCardsDuringASave()
         QCOMPARE(WindowTest::child<QPlainTextEdit>(window, "Memo1")->toPlainText(), card);
     } else {
         WindowTest::doubleClickAt(
-            window, WindowTest::textCentreOf(window,
-                                             *WindowTest::child<QLabel>(window, "TextLearnt")));
+            window,
+            WindowTest::textCentreOf(window, *WindowTest::child<QLabel>(window, "TextLearnt")));
         QCOMPARE(WindowTest::child<QLabel>(window, "TextLearnt")->text(), QString("0"));
     }
     QVERIFY(latch.isHeld());
@@ -418,9 +418,8 @@ void TestWorkOrderings::automaticModeWaitsForLongWork()
     WindowFixture fixture;
     const QStringList big = BigDictionary::turned(bigCount, bigCount / 2);
     fixture.putDictionary("Big.txt", saved(big));
-    TFormVocadrill& window =
-        sort ? fixture.startWith("Big.txt", saved(big))
-             : fixture.startWith("Animals.txt", WindowTest::animals);
+    TFormVocadrill& window = sort ? fixture.startWith("Big.txt", saved(big))
+                                  : fixture.startWith("Animals.txt", WindowTest::animals);
     longWork(window).setHold(latch.hold());
     WindowTest::openTab(window, 2);
     if (sort)
