@@ -360,6 +360,8 @@ void TestWorkOrderings::aFailedLongOpenLeavesTheStore()
     fixture.putDictionary("Big.txt", big);
     TFormVocadrill& window = fixture.startWith("Animals.txt", WindowTest::animals);
     learnOneCard(window);
+    // Saved now, so that no save soon after the change runs into the open.
+    QVERIFY(window.SaveAll0());
     const QStringList lines = window.store().MyDictSL.lines();
     if (fileGone)
         longWork(window).setHold(latch.hold());
