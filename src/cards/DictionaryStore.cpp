@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -94,6 +96,8 @@ QString DictionaryStore::beginLoad(const QString& FileName)
     if (!FirstDictLoad && QFileInfo::exists(MyDictPath))
         IniWrite();
     FirstDictLoad = false;
+    m_leftPath = MyDictPath;
+    m_leftLearntNumber = LearntNumber;
 
     // The file the name stands for: a listed file keeps its own name, a bare name gets ".txt".
     QString fileName = fileNameOf(FileName);
@@ -116,21 +120,35 @@ DictionaryStore::ReadLines DictionaryStore::readDictionary(const QString& path,
     try {
         // Only card lines become strings: the others are dropped while the text is read.
         read.cards = TextFile::readChunkedLines(path, encoding, IsVocabula, &read.form);
-    } catch (const FileError&) {
-        // An unreadable dictionary opens empty; the learner is told below.
+    } catch (const FileError& error) {
+        read.error = error.message();
+    } catch (const std::exception& error) {
+        read.error = QString::fromLocal8Bit(error.what());
     }
     return read;
 }
 
 DictionaryStore::LoadResult DictionaryStore::endLoad(ReadLines read, bool ShowWarningAndZero)
 {
+    // An unreadable file is not opened empty, where the next change would be written over it.
+    if (!read.error.isEmpty()) {
+        cancelLoad();
+        return {false, read.error};
+    }
     MyDictSL.BeginUpdate();
     MyDictSL.setLines(std::move(read.cards));
     MyDictSL.EndUpdate();
     m_dictModified = false;
     m_formChange = {!read.form.utf8, read.form.refusedLines};
 
-    return {MyDictSL.isEmpty() && ShowWarningAndZero};
+    return {MyDictSL.isEmpty() && ShowWarningAndZero, {}};
+}
+
+void DictionaryStore::cancelLoad()
+{
+    MyDictPath = m_leftPath;
+    LearntNumber = m_leftLearntNumber;
+    emit learntNumberChanged(LearntNumber);
 }
 
 QString DictionaryStore::openFileName() const
@@ -138,22 +156,25 @@ QString DictionaryStore::openFileName() const
     return MyDictPath.isEmpty() ? QString() : fileNameOf(MyDictPath);
 }
 
+// A running save replaces the learnt list file at once, so the file read here is the one before
+// it or the one after it: the merge with the lines in memory is the same.
 QStringList DictionaryStore::MergedLearntList() const
 {
-    waitForRunningSave();
     return mergeLearnt(m_paths.LearntPath, LearntSL.chunked(), m_takenBack).lines;
 }
 
 void DictionaryStore::takeBackLearnt(const QString& line)
 {
-    // A running save may be writing the line to the file: what the file held before comes
-    // with its outcome.
-    waitForRunningSave();
     const qsizetype entry = LearntSL.chunked().lastIndexOf(line);
     if (entry < 0)
         return;
     LearntSL.removeAt(entry);
-    if (!m_learntFileHadBefore.value(line, true))
+    // A save may be writing the line to the file now: what the file held before comes with its
+    // outcome.
+    const auto had = m_learntFileHadBefore.constFind(line);
+    if (had == m_learntFileHadBefore.cend())
+        m_takenBackUnsettled.append(line);
+    else if (!had.value())
         m_takenBack.append(line);
 }
 
@@ -202,6 +223,11 @@ void DictionaryStore::ownFilesWritten(const StoreFiles& files, bool succeeded)
     for (auto had = files.learntFileHad.cbegin(); had != files.learntFileHad.cend(); ++had)
         if (!m_learntFileHadBefore.contains(had.key()))
             m_learntFileHadBefore.insert(had.key(), had.value());
+    // A line taken back while this save ran: it leaves the file again unless the file held it
+    // before. A line this save did not take in was never written.
+    for (const QString& line : std::exchange(m_takenBackUnsettled, {}))
+        if (!m_learntFileHadBefore.value(line, true))
+            m_takenBack.append(line);
     if (!succeeded || !files.writeDictionary || files.dictPath != MyDictPath)
         return;
     if (files.dictGeneration == m_dictGeneration)
@@ -244,6 +270,15 @@ void DictionaryStore::IniWrite()
 void DictionaryStore::IniDelete()
 {
     waitForRunningSave();
+    ::IniDelete(m_paths.LearntNumbersPath, MyDictPath);
+}
+
+// The running save writes the count it took; the save after it writes 0, so nothing waits for
+// it here and no second writer meets it on the file.
+void DictionaryStore::forgetProgress()
+{
+    if (m_saveRunning && m_saveRunning())
+        return;
     ::IniDelete(m_paths.LearntNumbersPath, MyDictPath);
 }
 

@@ -33,6 +33,8 @@ public:
     {
         // The file holds no card line, and the caller asked to be told.
         bool noProperLines = false;
+        // The file could not be read, with the system's reason; the open dictionary stayed.
+        QString readError;
     };
 
     struct DictList
@@ -81,10 +83,16 @@ public:
     {
         ChunkedLines cards;
         TextFile::ReadForm form;
+        // Why the file could not be read, when it could not.
+        QString error;
     };
     QString beginLoad(const QString& FileName);
     static ReadLines readDictionary(const QString& path, const LegacyEncoding& encoding);
+    // Opens the lines read; when they could not be read, the load is cancelled.
     LoadResult endLoad(ReadLines read, bool ShowWarningAndZero);
+    // A load that was begun and cannot end: the dictionary that was open stays open, with its
+    // path and its learnt count. What beginLoad wrote of it stays written.
+    void cancelLoad();
 
     // LoadDictionaries in the same steps: beginList lists the dictionaries and begins to reopen
     // the open one, with the path to read (see beginLoad); endList opens the lines read.
@@ -99,7 +107,8 @@ public:
     // The learnt list file merged with the lines learnt in this run: sorted, each line once.
     // A line taken back in this run leaves it, unless the file held it before the run.
     QStringList MergedLearntList() const;
-    // Takes the latest learning of line back out of the learnt lines.
+    // Takes the latest learning of line back out of the learnt lines. Needs no wait for a
+    // running save: when that save writes the line, its outcome settles the take-back.
     void takeBackLearnt(const QString& line);
     // Writes the open dictionary when its lines changed, the pointer to it, the learnt list and
     // the progress, in this order. Throws FileError at the first step that fails.
@@ -116,6 +125,8 @@ public:
         m_waitForRunningSave = std::move(wait);
     }
     void waitForRunningSave() const;
+    // Whether a save runs on another thread: the call given here tells.
+    void setSaveRunning(std::function<bool()> running) { m_saveRunning = std::move(running); }
     // Writes the open dictionary when its lines changed since it was read or written: opening,
     // browsing and saving settings or counters leave the file's bytes as they are.
     void SaveDictionaryIfModified();
@@ -123,6 +134,9 @@ public:
     void IniRead();
     void IniWrite();
     void IniDelete();
+    // Forgets the open dictionary's stored learnt count, which is now 0: at once, or while a
+    // save runs, by the save that the change of the count asks for after it.
+    void forgetProgress();
 
     Counters counters() const;
     // The file name of the open dictionary, or empty when none is open.
@@ -153,9 +167,16 @@ private:
     QHash<QString, bool> m_learntFileHadBefore;
     // Lines of this run's learning taken back after they were written to the learnt list file.
     QStringList m_takenBack;
+    // Lines taken back before it was known whether the file held them: the next save's outcome
+    // tells.
+    QStringList m_takenBackUnsettled;
+    // The open dictionary as beginLoad found it, for cancelLoad.
+    QString m_leftPath;
+    qint32 m_leftLearntNumber = 0;
     bool m_dictModified = false;
     // Counts the changes of the dictionary's lines.
     quint64 m_dictGeneration = 0;
     FormChange m_formChange;
     std::function<void()> m_waitForRunningSave;
+    std::function<bool()> m_saveRunning;
 };

@@ -273,6 +273,10 @@ void LearningEngine::setAutomatic(bool on)
 {
     if (m_pausing || on == isAutomatic())
         return;
+    if (on && !mayChange()) {
+        emit automaticChanged(false);
+        return;
+    }
     m_automatic.setOn(on, settings());
     emit automaticChanged(on);
     // The first tick at once; without a card to show it switches the mode off again.
@@ -285,8 +289,17 @@ void LearningEngine::tmMainTimer()
 {
     if (!isAutomatic())
         return;
+    if (!mayChange()) {
+        setAutomatic(false);
+        return;
+    }
     m_automatic.followInterval(settings());
     Next0();
+}
+
+bool LearningEngine::mayChange() const
+{
+    return !m_changeGate || m_changeGate();
 }
 
 void LearningEngine::btLearntNumberClick()
@@ -295,7 +308,7 @@ void LearningEngine::btLearntNumberClick()
         return;
     setLearntNumber(0);
     if (!m_store.MyDictPath.isEmpty())
-        m_store.IniDelete();
+        m_store.forgetProgress();
 }
 
 void LearningEngine::btIndicatorColorClick()

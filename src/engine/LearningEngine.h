@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class DictionaryStore;
 class PhoneticTable;
 struct DataRecord;
@@ -68,10 +70,14 @@ public:
     UndoResult Undo0(Removal& removal);
 
     bool isAutomatic() const { return m_automatic.isOn(); }
-    // The change of cbAuto: switching on shows the first card at once.
+    // The change of cbAuto: switching on shows the first card at once. The mode does not start
+    // while the gate refuses changes; it then tells automaticChanged(false).
     void setAutomatic(bool on);
-    // A tick of tmMain.
+    // A tick of tmMain; a tick the gate refuses ends the mode.
     void tmMainTimer();
+    // Whether the dictionary may change now, as the window's actions ask it: the automatic
+    // mode's start and its ticks pass it too.
+    void setChangeGate(std::function<bool()> gate) { m_changeGate = std::move(gate); }
 
     // A click on the learnt count: a double click sets it to 0 and forgets the dictionary's
     // stored progress.
@@ -117,6 +123,7 @@ private:
     void tellNotInDictionary();
     // Takes line index, the card on screen, out of the dictionary as a removal of that kind.
     void throwOut(qsizetype index, Removal::Kind kind);
+    bool mayChange() const;
 
     DataRecord& m_record;
     DictionaryStore& m_store;
@@ -142,4 +149,5 @@ private:
     CardFate m_fate = CardFate::Learning;
     // The hint's pause is running: actions arriving meanwhile are dropped, not nested.
     bool m_pausing = false;
+    std::function<bool()> m_changeGate;
 };

@@ -4,6 +4,7 @@
 #include "cards/FileError.h"
 
 #include <QMetaObject>
+#include <QPromise>
 
 // One save: written on the worker, read back on the calling thread only after the worker ended.
 struct BackgroundSave::Job
@@ -38,17 +39,23 @@ void BackgroundSave::start()
     auto job = std::make_shared<Job>();
     job->snapshot = m_take();
     m_job = job;
-    m_pool.start([this, job] {
+    auto written = std::make_shared<QPromise<void>>();
+    m_written = written->future();
+    written->start();
+    m_pool.start([this, job, written, hold = m_hold] {
         try {
-            writeSnapshot(job->snapshot);
+            holdAt(hold, WorkerPoint::AfterSnapshot);
+            writeSnapshot(job->snapshot, hold);
             job->succeeded = true;
         } catch (const FileError& error) {
             job->error = error.message();
         } catch (const std::exception& error) {
             job->error = QString::fromLocal8Bit(error.what());
         }
+        holdAt(hold, WorkerPoint::BeforeDeliver);
         QMetaObject::invokeMethod(
             this, [this, job] { deliver(job); }, Qt::QueuedConnection);
+        written->finish();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "save/SaveAll.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QThreadPool>
 
@@ -27,13 +28,19 @@ public:
 
     // Asks for a save: starts one now, or when one runs, one more after it.
     void request();
+    // From the start of a save until its outcome is handed out.
     bool isRunning() const { return bool(m_job); }
+    // Ends when the running save's files are written; another thread may wait for it, and its
+    // outcome then still comes on this thread.
+    QFuture<void> running() const { return m_written; }
     // Waits for the running save and hands its outcome out at once; a save asked for meanwhile
     // still runs after it, from the event loop.
     void waitForRunning();
     // The same wait, for a caller that saves everything itself at once: a save asked for
     // meanwhile is dropped.
     void takeOver();
+    // Holds the saves from now on at the points a test chooses.
+    void setHold(WorkerHold hold) { m_hold = std::move(hold); }
 
 signals:
     void saved();
@@ -50,5 +57,7 @@ private:
     TakeSnapshot m_take;
     QThreadPool m_pool;
     std::shared_ptr<Job> m_job;
+    QFuture<void> m_written;
     bool m_again = false;
+    WorkerHold m_hold;
 };

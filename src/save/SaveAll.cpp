@@ -16,9 +16,10 @@ SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
     return snapshot;
 }
 
-void writeSnapshot(SaveSnapshot& snapshot)
+void writeSnapshot(SaveSnapshot& snapshot, const WorkerHold& hold)
 {
     writeDataFile(snapshot.dataFilePath, snapshot.record);
+    holdAt(hold, WorkerPoint::InsideWrite);
     writeStoreFiles(snapshot.files);
     if (snapshot.history)
         writeHistoryFile(snapshot.historyPath, *snapshot.history, snapshot.historyDay);

@@ -2,6 +2,7 @@
 
 #include "cards/LearningHistory.h"
 #include "cards/StoreFiles.h"
+#include "cards/WorkerHold.h"
 #include "settings/SettingsRecord.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
                           const LearningHistory* history = nullptr);
 // Writes a snapshot: the settings record, then the store's files, then the history. Touches no
 // object but the snapshot, so it may run on any thread. Throws FileError at the first step that
-// fails; the steps before it stay written.
-void writeSnapshot(SaveSnapshot& snapshot);
+// fails; the steps before it stay written. A hold is passed once the settings record is written.
+void writeSnapshot(SaveSnapshot& snapshot, const WorkerHold& hold = {});
 
 // The save of everything the program owns: the settings record, then the open dictionary when
 // its lines changed, the pointer to it, the learnt list, the progress and, when given, the

@@ -11,7 +11,6 @@
 #include "shell/TopBar.h"
 #include "shell/WindowParts.h"
 #include "shell/WindowSave.h"
-#include "widgets/LongWork.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -53,10 +52,8 @@ void BackAndClose::closeProgram()
 
 bool BackAndClose::mayClose()
 {
-    // Work on the dictionary ends and is applied first, so that the save writes its result.
-    m_parts.longWork->finish();
     m_parts.topBar->cbAuto()->setChecked(false);
-    if (m_save.saveOnClose() ||
+    if (m_save.saveAtEnd() ||
         MessageBoxes::askYesNo(
             &m_parts.window,
             QCoreApplication::translate("BackAndClose",

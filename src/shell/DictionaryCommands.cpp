@@ -68,9 +68,13 @@ void DictionaryCommands::openDictionaryResult(const QString& fileName, bool warn
 void DictionaryCommands::afterLongDictionaryWritten(const std::function<void()>& next,
                                                     const std::function<void()>& failed)
 {
-    DictionaryStore& store = *m_parts.store;
-    store.waitForRunningSave();
-    auto files = std::make_shared<StoreFiles>(store.ownFiles());
+    m_parts.afterRunningSave([this, next, failed] { writeLongDictionary(next, failed); });
+}
+
+void DictionaryCommands::writeLongDictionary(const std::function<void()>& next,
+                                             const std::function<void()>& failed)
+{
+    auto files = std::make_shared<StoreFiles>(m_parts.store->ownFiles());
     if (!files->writeDictionary || files->dictLines.size() < LongWork::longLines) {
         next();
         return;
@@ -111,6 +115,11 @@ void DictionaryCommands::readDictionary(const QString& path,
         },
         [this, use](DictionaryStore::ReadLines read) {
             replaceLines([&] { use(std::move(read)); });
+        },
+        // Whatever went wrong, the dictionary that was open stays open.
+        [this] {
+            m_parts.store->cancelLoad();
+            m_parts.dictionaries->setOpen(m_parts.store->openFileName());
         });
 }
 
@@ -138,6 +147,8 @@ void DictionaryCommands::listDictionaries(const std::function<void()>& next)
 void DictionaryCommands::opened(const DictionaryStore::LoadResult& result)
 {
     m_parts.dictionaries->setOpen(m_parts.store->openFileName());
+    if (!result.readError.isEmpty())
+        showError(&m_parts.window, result.readError);
     tellNoProperLines(result.noProperLines);
 }
 
@@ -245,7 +256,12 @@ void DictionaryCommands::Delete00Execute()
     if (!MessageBoxes::askYesNo(&m_parts.window, m_parts.messageText("msAreYouSure") + u'\n' +
                                                      store.counters().dictName))
         return;
-    store.waitForRunningSave();
+    m_parts.afterRunningSave([this] { deleteOpenDictionary(); });
+}
+
+void DictionaryCommands::deleteOpenDictionary()
+{
+    DictionaryStore& store = *m_parts.store;
     QFile file(store.MyDictPath);
     if (!file.remove())
         throw FileError(QStringLiteral("%1: %2").arg(store.MyDictPath, file.errorString()));

@@ -28,6 +28,8 @@ public:
     void Swap0Execute();
     void Copy00Execute();
     void Delete00Execute();
+    // Deletes the open dictionary's file and closes it, once no save runs.
+    void deleteOpenDictionary();
     void Look00Execute();
     void Learnt00Execute();
     void LearntToday0Execute();
@@ -40,6 +42,9 @@ private:
     // written, shows why and runs failed instead.
     void afterLongDictionaryWritten(const std::function<void()>& next,
                                     const std::function<void()>& failed = {});
+    // The same, once no save runs.
+    void writeLongDictionary(const std::function<void()>& next,
+                             const std::function<void()>& failed);
     // Reads the dictionary at path and hands its lines to use.
     void readDictionary(const QString& path,
                         const std::function<void(DictionaryStore::ReadLines)>& use);

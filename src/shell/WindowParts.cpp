@@ -1,6 +1,7 @@
 #include "shell/WindowParts.h"
 
 #include "dictionaries/DictionariesTab.h"
+#include "save/BackgroundSave.h"
 #include "shell/MessageLabels.h"
 #include "shell/MessagePanel.h"
 #include "shell/TopBar.h"
@@ -75,4 +76,16 @@ bool WindowParts::mayRun(const QString& actionName) const
         "New0",  "WordOK",  "WordNewOK",   "Undo0",    "Mix00",   "Sort00",
         "Swap0", "Copy00",  "Delete00",    "FromFile0"};
     return !changingTheDictionary.contains(actionName) || !refusedWhileBusy();
+}
+
+void WindowParts::afterRunningSave(const std::function<void()>& next) const
+{
+    if (!backgroundSave || !backgroundSave->isRunning()) {
+        next();
+        return;
+    }
+    longWork->waitFor(backgroundSave->running(), [this, next] {
+        backgroundSave->waitForRunning();
+        next();
+    });
 }

@@ -10,6 +10,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ActionList;
@@ -63,6 +64,9 @@ struct WindowParts
     bool refusedWhileBusy() const;
     // The same for the action of that name, when it may change the dictionary.
     bool mayRun(const QString& actionName) const;
+    // Runs next once the save running on the worker has handed out its outcome: at once when
+    // none runs, else after a wait that keeps the window answering, as long work does.
+    void afterRunningSave(const std::function<void()>& next) const;
 
     QMainWindow& window;
 

@@ -25,8 +25,10 @@ WindowSave::WindowSave(WindowParts& parts) : QObject(&parts.window), m_parts(par
 
 WindowSave::~WindowSave()
 {
-    if (m_parts.backgroundSave)
+    if (m_parts.backgroundSave) {
         m_parts.store->setWaitForRunningSave({});
+        m_parts.store->setSaveRunning({});
+    }
 }
 
 // The record takes what the controls hold: the switches, the ticks, the view and the window's
@@ -67,16 +69,32 @@ bool WindowSave::SaveAll0()
         m_parts.saveScheduler->saved();
     else
         m_parts.saveScheduler->failed();
+    ++m_outcomes;
     m_saving = false;
     return saved;
 }
 
-bool WindowSave::saveOnClose()
+bool WindowSave::saveAtEnd()
 {
+    m_ending = true;
     m_parts.savingOnClose = true;
+    letWorkEnd();
     const bool saved = SaveAll0();
     m_parts.savingOnClose = false;
+    m_ending = false;
     return saved;
+}
+
+// Work on the dictionary is applied, so that the save writes its result; a save on the worker
+// ends, so that no file has two writers.
+void WindowSave::letWorkEnd()
+{
+    LongWork& work = *m_parts.longWork;
+    while (work.busy() || m_parts.backgroundSave->isRunning()) {
+        if (!work.busy())
+            m_parts.afterRunningSave([] {});
+        work.finish();
+    }
 }
 
 const LearningHistory* WindowSave::historyToSave() const
@@ -109,19 +127,27 @@ void WindowSave::connectBackgroundSave()
         this);
     m_parts.backgroundSave = background;
     m_parts.store->setWaitForRunningSave([background] { background->waitForRunning(); });
-    connect(background, &BackgroundSave::saved, this,
-            [this] { m_parts.saveScheduler->savedUpTo(m_changesInSave); });
+    m_parts.store->setSaveRunning([background] { return background->isRunning(); });
+    connect(background, &BackgroundSave::saved, this, [this] {
+        m_parts.saveScheduler->savedUpTo(m_changesInSave);
+        ++m_outcomes;
+    });
     // The box waits for the event loop: the outcome may be handed out inside another command
     // that waited for the save.
-    connect(background, &BackgroundSave::failed, this, &WindowSave::backgroundSaveFailed,
+    connect(background, &BackgroundSave::failed, this, [this](const QString& message) {
+        m_parts.saveScheduler->failed();
+        const quint64 outcomes = ++m_outcomes;
+        QMetaObject::invokeMethod(
+            this, [this, message, outcomes] { backgroundSaveFailed(message, outcomes); },
             Qt::QueuedConnection);
+    });
 }
 
-void WindowSave::backgroundSaveFailed(const QString& message)
+void WindowSave::backgroundSaveFailed(const QString& message, quint64 outcomesBefore)
 {
-    m_parts.saveScheduler->failed();
-    // One box at a time, as for the save at once.
-    if (m_saving)
+    // A save that ended since, or the save at the end, has written or told what this one
+    // could not; one box at a time, as for the save at once.
+    if (m_outcomes != outcomesBefore || m_ending || m_saving)
         return;
     m_saving = true;
     showError(&m_parts.window, message);
@@ -134,10 +160,10 @@ void WindowSave::connectTriggers()
     tmSave.setInterval(300000);
     connect(&tmSave, &QTimer::timeout, this, &WindowSave::saveInBackground);
     tmSave.start();
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { SaveAll0(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveAtEnd(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_savedForQuit)
-            saveOnClose();
+            saveAtEnd();
     });
     SaveScheduler* scheduler = m_parts.saveScheduler;
     connect(scheduler, &SaveScheduler::saveDue, this, &WindowSave::saveInBackground);

@@ -22,8 +22,10 @@ public:
     // Saves at once, after the save on the worker has ended. False when the save failed or
     // another save is still running.
     bool SaveAll0();
-    // SaveAll0 as the window closes or the program quits.
-    bool saveOnClose();
+    // The save when the program or the session ends: long work and the save on the worker end
+    // first, under the busy cursor and the progress bar, and the result of the work is saved
+    // with everything else, by this one writer.
+    bool saveAtEnd();
     // Starts a save on the worker thread, or one more after the running one.
     void saveInBackground();
     // Connects the changes, the timer and the end of the session to the save.
@@ -34,7 +36,9 @@ public:
 private:
     void WriteDataFile();
     void connectBackgroundSave();
-    void backgroundSaveFailed(const QString& message);
+    // The failure of a save on the worker, told when no save has ended since it.
+    void backgroundSaveFailed(const QString& message, quint64 outcomesBefore);
+    void letWorkEnd();
     // The history when the save may write it.
     const LearningHistory* historyToSave() const;
 
@@ -44,4 +48,9 @@ private:
     // The count of the scheduler's changes that the save on the worker holds.
     quint64 m_changesInSave = 0;
     bool m_savedForQuit = false;
+    // Counts the saves that have ended, well or not: a failure is told only while no later save
+    // has taken over from it.
+    quint64 m_outcomes = 0;
+    // The save at the end runs: it tells its own outcome.
+    bool m_ending = false;
 };

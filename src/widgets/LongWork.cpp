@@ -2,6 +2,7 @@
 
 #include "widgets/ErrorBoundary.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -66,33 +67,53 @@ void LongWork::freeSlice(const std::shared_ptr<ChunkedLines>& lines)
         QTimer::singleShot(0, this, [this, lines] { freeSlice(lines); });
 }
 
-void LongWork::start(const std::function<void()>& compute, std::function<void()> apply)
+void LongWork::start(const std::function<void()>& compute, std::function<void()> apply,
+                     std::function<void()> failed)
 {
     // A failure on the worker is shown on this thread, where the apply step would have run.
     auto failure = std::make_shared<std::exception_ptr>();
-    m_apply = [apply = std::move(apply), failure] {
-        if (*failure)
+    m_apply = [apply = std::move(apply), failed = std::move(failed), failure] {
+        if (*failure) {
+            if (failed)
+                failed();
             std::rethrow_exception(*failure);
+        }
         apply();
     };
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     m_barDelay.start();
     emit started();
-    m_watcher.setFuture(QtConcurrent::run([compute, failure] {
+    m_watcher.setFuture(QtConcurrent::run([compute, failure, hold = m_hold] {
         try {
+            holdAt(hold, WorkerPoint::AfterSnapshot);
             compute();
         } catch (...) {
             *failure = std::current_exception();
         }
+        holdAt(hold, WorkerPoint::BeforeDeliver);
     }));
 }
 
+void LongWork::waitFor(QFuture<void> running, std::function<void()> apply)
+{
+    start([running]() mutable { running.waitForFinished(); }, std::move(apply), {});
+}
+
 // An apply step may start the next work (an import goes on to open the copy): that ends too.
+// The learner's input waits meanwhile, so that nothing starts beside the work being finished.
 void LongWork::finish()
 {
+    if (!busy())
+        return;
+    QEventLoop loop;
+    connect(this, &LongWork::ended, &loop, &QEventLoop::quit);
     while (busy()) {
-        m_watcher.waitForFinished();
-        end();
+        showBar();
+        // No event loop may run once the program quits its own: the wait is then plain.
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0) {
+            m_watcher.waitForFinished();
+            end();
+        }
     }
 }
 
@@ -105,6 +126,8 @@ void LongWork::end()
     m_bar->hide();
     QGuiApplication::restoreOverrideCursor();
     runGuarded(&m_window, apply);
+    if (!busy())
+        emit ended();
 }
 
 // The bar lies along the bottom of the window, over whatever is shown there.

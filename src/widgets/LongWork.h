@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/ChunkedLines.h"
+#include "cards/WorkerHold.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -37,20 +38,25 @@ public:
     bool busy() const { return bool(m_apply); }
 
     // Runs compute on a worker thread, then apply with its result on this thread. compute works
-    // on its own copies only.
+    // on its own copies only. When compute fails, failed runs in place of apply, then the
+    // failure is shown.
     template <typename Result>
-    void run(std::function<Result()> compute, std::function<void(Result)> apply)
+    void run(std::function<Result()> compute, std::function<void(Result)> apply,
+             std::function<void()> failed = {})
     {
         auto result = std::make_shared<Result>();
         start([compute = std::move(compute), result] { *result = compute(); },
-              [apply = std::move(apply), result] { apply(std::move(*result)); });
+              [apply = std::move(apply), result] { apply(std::move(*result)); }, std::move(failed));
     }
 
     // The same for a computation without a result.
     void run(std::function<void()> compute, std::function<void()> apply)
     {
-        start(compute, std::move(apply));
+        start(compute, std::move(apply), {});
     }
+
+    // Waits for work running elsewhere (a save) as for long work, then runs apply.
+    void waitFor(QFuture<void> running, std::function<void()> apply);
 
     // Frees lines that work replaced a slice at a time between the window's events: a million
     // strings take tens of milliseconds to free. Chunks still shared elsewhere are left to their
@@ -60,15 +66,22 @@ public:
     bool releasing() const { return m_releasing > 0; }
 
     // Waits for the running work and applies its result, and so for the work its apply step
-    // starts; does nothing when no work runs.
+    // starts; does nothing when no work runs. The window keeps painting, with the progress bar
+    // at once, but takes no input meanwhile.
     void finish();
+
+    // Holds the work from now on at the points a test chooses.
+    void setHold(WorkerHold hold) { m_hold = std::move(hold); }
 
 signals:
     // Work has begun.
     void started();
+    // The work and the work its apply steps started have ended.
+    void ended();
 
 private:
-    void start(const std::function<void()>& compute, std::function<void()> apply);
+    void start(const std::function<void()>& compute, std::function<void()> apply,
+               std::function<void()> failed);
     void end();
     void showBar();
     void freeSlice(const std::shared_ptr<ChunkedLines>& lines);
@@ -80,4 +93,5 @@ private:
     QFrame* m_bar;
     QLabel* m_caption;
     int m_releasing = 0;
+    WorkerHold m_hold;
 };

@@ -20,6 +20,7 @@ private slots:
     void switchingOffStopsTheTicks();
     void anEmptiedDictionaryStopsTheRun();
     void switchingOnWithoutCardsEndsOff();
+    void aRefusingGateHoldsTheMode();
     void intervalFollowsTheDelay_data();
     void intervalFollowsTheDelay();
 };
@@ -136,6 +137,32 @@ void TestAutomaticMode::intervalFollowsTheDelay()
     h.settings().DelayInMilliseconds = 3000;
     h.engine.SettingsChanged();
     QCOMPARE(h.engine.automaticMode().interval(), 3000);
+}
+
+// While the gate refuses changes of the dictionary, the mode neither starts nor ticks: a tick
+// that finds the gate closed ends the mode and leaves the cards alone.
+void TestAutomaticMode::aRefusingGateHoldsTheMode()
+{
+    EngineHarness h;
+    h.configure(u"cards=1"_s);
+    h.open({u"a = 1"_s});
+    bool open = false;
+    h.engine.setChangeGate([&open] { return open; });
+    QSignalSpy lamp(&h.engine, &LearningEngine::automaticChanged);
+
+    h.engine.setAutomatic(true);
+    QVERIFY(!h.engine.isAutomatic());
+    QCOMPARE(lamp.count(), 1);
+    QCOMPARE(lamp.first().first().toBool(), false);
+    QCOMPARE(h.shown(), u"|"_s);
+
+    open = true;
+    h.engine.setAutomatic(true);
+    QCOMPARE(h.shown(), u"a|"_s);
+    open = false;
+    h.engine.tmMainTimer();
+    QVERIFY(!h.engine.isAutomatic());
+    QCOMPARE(h.shown(), u"a|"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAutomaticMode)

@@ -3,6 +3,7 @@
 #include "save/BackgroundSave.h"
 #include "settings/SettingsRecord.h"
 #include "TestFiles.h"
+#include "WorkerLatch.h"
 
 #include <QtTest>
 
@@ -51,7 +52,8 @@ class TestBackgroundSave : public QObject
 private slots:
     void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
     void asksDuringASaveMergeIntoOneMore();
-    void changeDuringASaveStaysUnsaved();
+    void changeDuringASaveIsSavedByTheNext_data();
+    void changeDuringASaveIsSavedByTheNext();
     void storeWaitsForTheRunningSave();
     void failureIsHandedOut();
     void learningTakenBackDuringItsSave_data();
@@ -61,14 +63,18 @@ private slots:
 // Saves asked for while one runs make exactly one more, from the newest state.
 void TestBackgroundSave::asksDuringASaveMergeIntoOneMore()
 {
+    WorkerLatch latch(WorkerPoint::InsideWrite);
     Saving s;
+    s.save.setHold(latch.hold());
     s.store.MyDictSL.append("a = 2");
     s.save.request();
+    QTRY_VERIFY(latch.isHeld());
     QVERIFY(s.save.isRunning());
     s.store.MyDictSL.append("a = 3");
     s.save.request();
     s.store.LearntSL.append("a = 1");
     s.save.request();
+    latch.open();
 
     QTRY_COMPARE(s.saved.size(), 2);
     QTest::qWait(50);
@@ -80,16 +86,37 @@ void TestBackgroundSave::asksDuringASaveMergeIntoOneMore()
     QVERIFY(!s.store.ownFiles().writeDictionary);
 }
 
-// A change that came after the snapshot is not taken for saved.
-void TestBackgroundSave::changeDuringASaveStaysUnsaved()
+void TestBackgroundSave::changeDuringASaveIsSavedByTheNext_data()
 {
+    QTest::addColumn<WorkerPoint>("at");
+    QTest::newRow("after the snapshot") << WorkerPoint::AfterSnapshot;
+    QTest::newRow("inside the write") << WorkerPoint::InsideWrite;
+    QTest::newRow("before the outcome is handed out") << WorkerPoint::BeforeDeliver;
+}
+
+// A change that comes while a save is held at any of its steps is not taken for saved, and the
+// next save writes it.
+void TestBackgroundSave::changeDuringASaveIsSavedByTheNext()
+{
+    QFETCH(WorkerPoint, at);
+    WorkerLatch latch(at);
     Saving s;
+    s.save.setHold(latch.hold());
     s.store.MyDictSL.append("a = 2");
     s.save.request();
+    QTRY_VERIFY(latch.isHeld());
     s.store.MyDictSL.append("a = 3");
+    s.store.LearntSL.append("a = 3");
+    latch.open();
     QTRY_COMPARE(s.saved.size(), 1);
     QCOMPARE(read(s.dictA()), saved({"a = 1", "a = 2"}));
     QVERIFY(s.store.ownFiles().writeDictionary);
+
+    s.save.request();
+    QTRY_COMPARE(s.saved.size(), 2);
+    QCOMPARE(read(s.dictA()), saved({"a = 1", "a = 2", "a = 3"}));
+    QCOMPARE(read(s.store.paths().LearntPath), saved({"a = 3"}));
+    QVERIFY(!s.store.ownFiles().writeDictionary);
 }
 
 // Opening another dictionary waits for the running save and takes its outcome at once.
@@ -125,8 +152,9 @@ void TestBackgroundSave::failureIsHandedOut()
     QVERIFY(s.store.ownFiles().writeDictionary);
 }
 
-// Learning taken back while the save that first writes it runs: the line leaves the learnt list
-// file, unless the file held it before.
+// Learning taken back while the save that first writes it is held inside its write: the take-back
+// does not wait for the save, and the line leaves the learnt list file, unless the file held it
+// before.
 void TestBackgroundSave::learningTakenBackDuringItsSave_data()
 {
     QTest::addColumn<QString>("line");
@@ -139,13 +167,18 @@ void TestBackgroundSave::learningTakenBackDuringItsSave()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, after);
+    WorkerLatch latch(WorkerPoint::InsideWrite);
     Saving s;
+    s.save.setHold(latch.hold());
     write(s.store.paths().LearntPath, saved({"old = 0"}));
     s.store.LearntSL.append(line);
     s.save.request();
-    QVERIFY(s.save.isRunning());
+    QTRY_VERIFY(latch.isHeld());
     s.store.takeBackLearnt(line);
+    QVERIFY(latch.isHeld());
+    QVERIFY(s.store.LearntSL.isEmpty());
     s.save.request();
+    latch.open();
     QTRY_COMPARE(s.saved.size(), 2);
     QCOMPARE(read(s.store.paths().LearntPath), saved(after));
 }

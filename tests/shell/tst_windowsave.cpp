@@ -8,6 +8,7 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/MessagePanel.h"
 #include "WindowFixture.h"
+#include "WorkerLatch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -283,15 +284,19 @@ void TestWindowSave::deletedDictionaryStaysDeleted()
 // waits for it, then writes what changed since, and every file holds the newest state.
 void TestWindowSave::closedWhileASaveRuns()
 {
+    WorkerLatch latch(WorkerPoint::AfterSnapshot);
     WindowFixture fixture;
     TFormVocadrill& window =
         fixture.startWith("Big.txt", BigDictionary::fileBytes(BigDictionary::turned(300000, 0)));
+    window.backgroundSave().setHold(latch.hold());
     const QString first = learnOneCard(window);
     emit window.saveScheduler().saveDue();
+    QTRY_VERIFY(latch.isHeld());
     QVERIFY(window.backgroundSave().isRunning());
     const QString second = learnOneCard(window);
     window.store().MyDictSL.move(0, 1);
     const QStringList newest = window.store().MyDictSL.lines();
+    latch.open();
 
     BoxWatcher boxes;
     QVERIFY(window.close());
