@@ -101,8 +101,9 @@ public:
     QStringList MergedLearntList() const;
     // Takes the latest learning of line back out of the learnt lines.
     void takeBackLearnt(const QString& line);
-    // Writes the open dictionary when its lines changed, the pointer to it, the learnt list and
-    // the progress, in this order. Throws FileError at the first step that fails.
+    // Writes the learnt list, the open dictionary when its lines changed, the pointer to it and
+    // the progress, in the order of writeStoreFiles. Throws FileError at the first step that
+    // fails.
     void SaveOwnFiles();
     // The same save in two halves, for writing on another thread: what to write, taken now,
     // and once writeStoreFiles has run, its outcome: the backups it made, and when it
@@ -117,7 +118,8 @@ public:
     }
     void waitForRunningSave() const;
     // Writes the open dictionary when its lines changed since it was read or written: opening,
-    // browsing and saving settings or counters leave the file's bytes as they are.
+    // browsing and saving settings or counters leave the file's bytes as they are. The learnt
+    // list is written first when it may lack a line learnt since it was last written.
     void SaveDictionaryIfModified();
 
     void IniRead();
@@ -156,6 +158,9 @@ private:
     bool m_dictModified = false;
     // Counts the changes of the dictionary's lines.
     quint64 m_dictGeneration = 0;
+    // Counts the changes of the learnt lines, and the change the learnt list file holds.
+    quint64 m_learntGeneration = 0;
+    quint64 m_learntWrittenGeneration = 0;
     FormChange m_formChange;
     std::function<void()> m_waitForRunningSave;
 };
