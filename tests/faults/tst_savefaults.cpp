@@ -76,6 +76,7 @@ void TestSaveFaults::fullDiskFailsTheWrite()
 {
     Folder folder;
     QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start("bash", {"-c", "ulimit -S -f 64 && exec \"$0\" failing \"$1\" 5000",
                          VOCADRILL_SAVECHILD, folder.dir.path()});
     QVERIFY(child.waitForStarted());
@@ -116,6 +117,7 @@ void TestSaveFaults::folderDeletedDuringTheWrite()
     constexpr qsizetype count = 1000000;
     Folder folder;
     QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(VOCADRILL_SAVECHILD, {"failing", folder.dir.path(), QString::number(count)});
     QVERIFY(child.waitForStarted());
 
