@@ -39,7 +39,10 @@ DictionaryStore::DictionaryStore(DataPaths paths, QObject* parent)
         ++m_dictGeneration;
         emit countersChanged();
     });
-    connect(&LearntSL, &StringList::Changed, this, &DictionaryStore::countersChanged);
+    connect(&LearntSL, &StringList::Changed, this, [this] {
+        ++m_learntGeneration;
+        emit countersChanged();
+    });
 }
 
 DictionaryStore::DictList DictionaryStore::LoadDictionaries()
@@ -209,6 +212,8 @@ StoreFiles DictionaryStore::ownFiles()
     files.learntPath = m_paths.LearntPath;
     files.learnt = LearntSL.chunked();
     files.learntTakenBack = m_takenBack;
+    files.learntGeneration = m_learntGeneration;
+    files.learntUnwritten = m_learntGeneration != m_learntWrittenGeneration;
     files.progressPath = m_paths.LearntNumbersPath;
     files.learntNumber = LearntNumber;
     files.backups = m_backups;
@@ -219,6 +224,8 @@ StoreFiles DictionaryStore::ownFiles()
 void DictionaryStore::ownFilesWritten(const StoreFiles& files, bool succeeded)
 {
     m_backups = files.backups;
+    if (files.learntWritten)
+        m_learntWrittenGeneration = std::max(m_learntWrittenGeneration, files.learntGeneration);
     // The first merge after a line was learnt tells whether the file held it before this run.
     for (auto had = files.learntFileHad.cbegin(); had != files.learntFileHad.cend(); ++had)
         if (!m_learntFileHadBefore.contains(had.key()))

@@ -110,8 +110,9 @@ public:
     // Takes the latest learning of line back out of the learnt lines. Needs no wait for a
     // running save: when that save writes the line, its outcome settles the take-back.
     void takeBackLearnt(const QString& line);
-    // Writes the open dictionary when its lines changed, the pointer to it, the learnt list and
-    // the progress, in this order. Throws FileError at the first step that fails.
+    // Writes the learnt list, the open dictionary when its lines changed, the pointer to it and
+    // the progress, in the order of writeStoreFiles. Throws FileError at the first step that
+    // fails.
     void SaveOwnFiles();
     // The same save in two halves, for writing on another thread: what to write, taken now,
     // and once writeStoreFiles has run, its outcome: the backups it made, and when it
@@ -128,7 +129,8 @@ public:
     // Whether a save runs on another thread: the call given here tells.
     void setSaveRunning(std::function<bool()> running) { m_saveRunning = std::move(running); }
     // Writes the open dictionary when its lines changed since it was read or written: opening,
-    // browsing and saving settings or counters leave the file's bytes as they are.
+    // browsing and saving settings or counters leave the file's bytes as they are. The learnt
+    // list is written first when it may lack a line learnt since it was last written.
     void SaveDictionaryIfModified();
 
     void IniRead();
@@ -176,6 +178,9 @@ private:
     bool m_dictModified = false;
     // Counts the changes of the dictionary's lines.
     quint64 m_dictGeneration = 0;
+    // Counts the changes of the learnt lines, and the change the learnt list file holds.
+    quint64 m_learntGeneration = 0;
+    quint64 m_learntWrittenGeneration = 0;
     FormChange m_formChange;
     std::function<void()> m_waitForRunningSave;
     std::function<bool()> m_saveRunning;

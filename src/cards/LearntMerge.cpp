@@ -6,6 +6,19 @@
 #include <QFileInfo>
 #include <QSet>
 
+namespace {
+
+QStringList withLearnt(QStringList lines, const ChunkedLines& learnt)
+{
+    lines.reserve(lines.size() + learnt.size());
+    for (const QString& line : learnt)
+        lines.append(line);
+    SortUnique(lines);
+    return lines;
+}
+
+} // namespace
+
 LearntMerge mergeLearnt(const QString& path, const ChunkedLines& learnt,
                         const QStringList& takenBack)
 {
@@ -15,12 +28,15 @@ LearntMerge mergeLearnt(const QString& path, const ChunkedLines& learnt,
     const QSet<QString> inFile(merge.lines.cbegin(), merge.lines.cend());
     for (const QString& line : learnt)
         merge.fileHad.insert(line, inFile.contains(line));
+    bool takesBack = false;
     for (const QString& line : takenBack)
-        if (!learnt.contains(line))
-            merge.lines.removeAll(line);
-    merge.lines.reserve(merge.lines.size() + learnt.size());
-    for (const QString& line : learnt)
-        merge.lines.append(line);
-    SortUnique(merge.lines);
+        takesBack = takesBack || (inFile.contains(line) && !learnt.contains(line));
+    if (takesBack) {
+        merge.withTakenBack = withLearnt(merge.lines, learnt);
+        for (const QString& line : takenBack)
+            if (!learnt.contains(line))
+                merge.lines.removeAll(line);
+    }
+    merge.lines = withLearnt(std::move(merge.lines), learnt);
     return merge;
 }

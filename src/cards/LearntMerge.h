@@ -12,6 +12,9 @@
 struct LearntMerge
 {
     QStringList lines;
+    // The merged list that still holds the lines taken back, when the file holds one of them;
+    // else empty. A save writes it before the dictionary takes those lines back.
+    QStringList withTakenBack;
     // For each line learnt in this run: whether the file held it before this merge.
     QHash<QString, bool> fileHad;
 };

@@ -32,8 +32,9 @@ SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
 // fails; the steps before it stay written. A hold is passed once the settings record is written.
 void writeSnapshot(SaveSnapshot& snapshot, const WorkerHold& hold = {});
 
-// The save of everything the program owns: the settings record, then the open dictionary when
-// its lines changed, the pointer to it, the learnt list, the progress and, when given, the
+// The save of everything the program owns: the settings record, then the store's files (the
+// learnt list and the open dictionary when its lines changed, ordered so that no card is ever
+// in neither file, the pointer to it and the progress; see StoreFiles.h) and, when given, the
 // learning history, in this order. Throws FileError at the first step that fails; the steps
 // before it stay written.
 void SaveAll(DictionaryStore& store, const DataRecord& record,

@@ -38,6 +38,8 @@ private slots:
     void learningTakenBackLeavesTheLearntList();
     void saveWithoutDictionary();
     void failedSaveStopsAndKeepsMemory();
+    void saveStoppedBetweenFilesKeepsEveryCard_data();
+    void saveStoppedBetweenFilesKeepsEveryCard();
 
 private:
     DictionaryStore& store() { return *m_store; }
@@ -266,11 +268,11 @@ void TestDictionaryStore::failedSaveStopsAndKeepsMemory()
     write(dict("A.txt"), "a = 1\r\n");
     store().LoadMyDict("A", true);
     store().MyDictSL.append("b = 2");
-    // A folder in the place of the learnt list: the save stops there, before the progress.
+    // A folder in the place of the learnt list: the save stops at its first step.
     QVERIFY(QDir().mkpath(store().paths().LearntPath));
     store().LearntNumber = 4;
     QVERIFY_THROWS_EXCEPTION(FileError, store().SaveOwnFiles());
-    QCOMPARE(read(dict("A.txt")), bom + "a = 1\r\nb = 2\r\n");
+    QCOMPARE(read(dict("A.txt")), QByteArray("a = 1\r\n"));
     QVERIFY(!QFileInfo::exists(store().paths().LearntNumbersPath));
     QCOMPARE(store().MyDictSL.count(), 2);
 
@@ -278,6 +280,60 @@ void TestDictionaryStore::failedSaveStopsAndKeepsMemory()
     store().SaveOwnFiles();
     store().LoadMyDict("A", true);
     QCOMPARE(store().LearntNumber, 4);
+}
+
+void TestDictionaryStore::saveStoppedBetweenFilesKeepsEveryCard_data()
+{
+    QTest::addColumn<bool>("takenBack");
+    QTest::addColumn<bool>("switching");
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("learnt, learnt list blocked") << false << false << "learnt list";
+    QTest::newRow("learnt, switch, learnt list blocked") << false << true << "learnt list";
+    QTest::newRow("learnt, dictionary blocked") << false << false << "dictionary";
+    QTest::newRow("taken back, dictionary blocked") << true << false << "dictionary";
+    QTest::newRow("taken back, pointer blocked") << true << false << "pointer";
+}
+
+// A card thrown out as learnt goes from the dictionary to the learnt list, and one taken back
+// goes the other way. A save (or the switch to another dictionary) that stops at a file, as a
+// kill may stop it anywhere, leaves the card in the dictionary's file or in the learnt list's,
+// and the next save leaves it in the one it belongs to.
+void TestDictionaryStore::saveStoppedBetweenFilesKeepsEveryCard()
+{
+    QFETCH(bool, takenBack);
+    QFETCH(bool, switching);
+    QFETCH(QString, blocked);
+    const QString card = "cat = кошка";
+    write(dict("A.txt"), "cat = кошка\r\ndog = собака\r\n");
+    write(dict("B.txt"), "ant = муравей\r\n");
+    store().LoadMyDict("A", true);
+    store().MyDictSL.removeAt(0);
+    store().LearntSL.append(card);
+    if (takenBack) {
+        store().SaveOwnFiles();
+        store().MyDictSL.insert(0, card);
+        store().takeBackLearnt(card);
+    }
+
+    // A folder stands in the place of the blocked file, which is kept aside meanwhile.
+    const QString path = blocked == "learnt list" ? store().paths().LearntPath
+                         : blocked == "pointer"   ? store().paths().LastDictFilePath
+                                                  : dict("A.txt");
+    const QString aside = path + ".aside";
+    QVERIFY(!QFileInfo::exists(path) || QFile::rename(path, aside));
+    QVERIFY(QDir().mkpath(path));
+    if (switching)
+        QVERIFY_THROWS_EXCEPTION(FileError, store().LoadMyDict("B", true));
+    else
+        QVERIFY_THROWS_EXCEPTION(FileError, store().SaveOwnFiles());
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(!QFileInfo::exists(aside) || QFile::rename(aside, path));
+    const auto holds = [&](const QString& file) { return read(file).contains(card.toUtf8()); };
+    QVERIFY(holds(dict("A.txt")) || holds(store().paths().LearntPath));
+
+    store().SaveOwnFiles();
+    QCOMPARE(holds(dict("A.txt")), takenBack);
+    QCOMPARE(holds(store().paths().LearntPath), !takenBack);
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryStore)

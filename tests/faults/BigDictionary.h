@@ -9,19 +9,31 @@
 // the test that kills it.
 namespace BigDictionary {
 
-inline QString line(qsizetype k)
+inline QString numbered(QStringView question, QStringView answer, qsizetype k)
 {
     char16_t digits[7];
     for (int i = 6; i >= 0; --i, k /= 10)
         digits[i] = char16_t(u'0' + k % 10);
     const QStringView number(digits, 7);
     QString text;
-    text.reserve(26);
-    text += u"word";
+    text.reserve(question.size() + answer.size() + 17);
+    text += question;
     text += number;
-    text += u" = слово";
+    text += u" = ";
+    text += answer;
     text += number;
     return text;
+}
+
+inline QString line(qsizetype k)
+{
+    return numbered(u"word", u"слово", k);
+}
+
+// Line k of a learnt list made up beside the dictionary: "known0000k = знаю0000k".
+inline QString known(qsizetype k)
+{
+    return numbered(u"known", u"знаю", k);
 }
 
 // The lines turned so that line `first` stands first.

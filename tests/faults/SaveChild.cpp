@@ -1,121 +1,196 @@
-// A child process for the save fault tests, over a program folder given on the command line.
+// A child process for the save fault tests, over a program folder given on the command line. It
+// saves as the window does: every change goes to the save scheduler, whose due saves run on the
+// background save's worker thread.
 //
 //   savechild serve <folder> <lines>
-//     Makes a dictionary "Big" of <lines> made-up lines once and prints "ready". Then for every
-//     number <first> read from its input it forks a saver, prints "saver <pid>", and waits for
-//     it to end before it prints "ended". The saver turns the lines to start at line <first>,
-//     then saves them again and again, turning them by one line before each save, and prints
-//     "saved <first>" after each save, until it is killed. Forking spares each saver the making
-//     of the lines, so that the kills come quickly.
-//   savechild limited <folder>
-//     Opens the dictionary "Animals", adds lines until the file no longer fits the file size
-//     limit it was started with, and saves: prints "failed <message>" and whether memory held
-//     its lines. Then waits for a line on its input, lifts the limit and saves again: prints
-//     "saved" and exits 0.
+//     Makes the <lines> lines of the dictionary "Big" once and prints "ready". Then for every
+//     line "<first> <seed>" read from its input it forks a learner, prints "learner <pid>", and
+//     waits for it to end before it prints "ended". The learner opens the dictionary as its
+//     lines from line <first> on, then learns until it is killed: it throws the first card out
+//     as learnt, or takes the last card it threw out back, a few times a second, drawn from
+//     <seed>. It prints "save <first>" when a save takes its snapshot, with the line the
+//     dictionary then starts at, and "saved" when that save is written. Forking spares each
+//     learner the making of the lines, so that the kills come quickly.
+//   savechild failing <folder> <lines>
+//     Opens the dictionary "Big", throws its first card out as learnt, adds made-up lines up to
+//     <lines> lines and lets the save run. Prints "failed <message>" for every failed save and
+//     "saved" for every save written; after a failure, whether the save is still pending and
+//     whether memory held its lines. On a line on its input it lifts the file size limit it may
+//     have been started with and saves again.
 
 #include "BigDictionary.h"
 #include "cards/DataPaths.h"
 #include "cards/DictionaryStore.h"
 #include "cards/FileError.h"
+#include "save/BackgroundSave.h"
 #include "save/SaveAll.h"
+#include "save/SaveScheduler.h"
 #include "settings/SettingsRecord.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTimer>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void saveLoop(DictionaryStore& store, qsizetype first)
+void say(const QByteArray& line)
 {
-    QStringList lines = store.MyDictSL.lines();
-    std::rotate(lines.begin(), lines.begin() + first, lines.end());
-    store.MyDictSL.setLines(std::move(lines));
-    const qsizetype count = store.MyDictSL.count();
-    for (;;) {
-        store.MyDictSL.move(0, count - 1);
-        first = (first + 1) % count;
-        store.SaveDictionaryIfModified();
-        std::printf("saved %lld\n", static_cast<long long>(first));
-        std::fflush(stdout);
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+// The store and its save, wired as the window wires them, with short delays.
+struct Saving
+{
+    explicit Saving(const QString& folder)
+        : store(PrepareDataFolders(folder, folder)),
+          scheduler(SaveScheduler::Delays{10, 100},
+                    [] { return QDeadlineTimer::current().deadline(); }),
+          save(store, [this] {
+              changesInSave = scheduler.changeCount();
+              if (onSnapshot)
+                  onSnapshot();
+              return takeSnapshot(store, defaultDataRecord());
+          })
+    {
+        store.setWaitForRunningSave([this] { save.waitForRunning(); });
+        QObject::connect(&store, &DictionaryStore::countersChanged, &scheduler,
+                         [this] { scheduler.changed(); });
+        QObject::connect(&scheduler, &SaveScheduler::saveDue, &save, &BackgroundSave::request);
+        QObject::connect(&save, &BackgroundSave::saved, &scheduler, [this] {
+            scheduler.savedUpTo(changesInSave);
+            say("saved");
+        });
+        QObject::connect(&save, &BackgroundSave::failed, &scheduler, [this](const QString& why) {
+            scheduler.failed();
+            say("failed " + why.toUtf8());
+        });
     }
+    ~Saving() { store.setWaitForRunningSave({}); }
+
+    // What Learnt does to the lists: the card leaves the dictionary for the learnt lines.
+    QString throwOutFirst()
+    {
+        const QString card = store.MyDictSL.at(0);
+        store.MyDictSL.removeAt(0);
+        store.LearntSL.append(card);
+        ++store.LearntNumber;
+        return card;
+    }
+
+    DictionaryStore store;
+    SaveScheduler scheduler;
+    BackgroundSave save;
+    quint64 changesInSave = 0;
+    std::function<void()> onSnapshot;
+};
+
+[[noreturn]] void learn(const QString& folder, const QStringList& lines, qsizetype first,
+                        quint32 seed)
+{
+    int argc = 1;
+    char name[] = "savechild";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Saving s(folder);
+    s.store.MyDictPath = s.store.paths().DictDir + QLatin1String("/Big.txt");
+    s.store.MyDictSL.setLines(lines.mid(first));
+    s.onSnapshot = [&] { say("save " + QByteArray::number(lines.size() - s.store.MyDictSL.count())); };
+
+    QRandomGenerator random(seed);
+    QStringList thrown;
+    QTimer learning;
+    QObject::connect(&learning, &QTimer::timeout, [&] {
+        // Ctrl+Z of a Learnt: the card back in its place and out of the learnt lines.
+        if (!thrown.isEmpty() && random.bounded(4) == 0) {
+            const QString card = thrown.takeLast();
+            s.store.MyDictSL.insert(0, card);
+            s.store.takeBackLearnt(card);
+            --s.store.LearntNumber;
+            return;
+        }
+        thrown.append(s.throwOutFirst());
+    });
+    learning.start(40);
+    app.exec();
+    std::_Exit(0);
 }
 
 int serve(const QString& folder, qsizetype count)
 {
-    DictionaryStore store(PrepareDataFolders(folder, folder));
-    store.MyDictPath = store.paths().DictDir + QLatin1String("/Big.txt");
-    store.MyDictSL.setLines(BigDictionary::turned(count, 0));
-    std::printf("ready\n");
-    std::fflush(stdout);
+    const QStringList lines = BigDictionary::turned(count, 0);
+    say("ready");
     long long first = 0;
-    while (std::scanf("%lld", &first) == 1) {
-        const pid_t saver = fork();
-        if (saver == 0)
-            saveLoop(store, qsizetype(first));
-        std::printf("saver %d\n", int(saver));
-        std::fflush(stdout);
-        waitpid(saver, nullptr, 0);
-        std::printf("ended\n");
-        std::fflush(stdout);
+    unsigned seed = 0;
+    while (std::scanf("%lld %u", &first, &seed) == 2) {
+        const pid_t learner = fork();
+        if (learner == 0)
+            learn(folder, lines, qsizetype(first), seed);
+        say("learner " + QByteArray::number(learner));
+        waitpid(learner, nullptr, 0);
+        say("ended");
     }
     return 0;
 }
 
-int limitedSave(const QString& folder)
+int failing(int argc, char* argv[], const QString& folder, qsizetype count)
 {
-    // Writing past the limit must fail with an error, not end the process.
+    // Writing past a file size limit must fail with an error, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    DictionaryStore store(PrepareDataFolders(folder, folder));
-    store.LoadMyDict(QStringLiteral("Animals"), false);
-    store.MyDictSL.BeginUpdate();
-    for (int i = 0; i < 5000; ++i)
-        store.MyDictSL.append(QStringLiteral("word %1 = слово %1").arg(i));
-    store.MyDictSL.EndUpdate();
-    const QStringList inMemory = store.MyDictSL.lines();
-    try {
-        SaveAll(store, defaultDataRecord());
-        std::printf("saved under the limit\n");
-        return 1;
-    } catch (const FileError& error) {
-        std::printf("failed %s\n", error.message().toUtf8().constData());
-    }
-    std::printf("memory %s\n", store.MyDictSL.lines() == inMemory ? "intact" : "changed");
-    std::fflush(stdout);
+    QCoreApplication app(argc, argv);
+    Saving s(folder);
+    s.store.LoadMyDict(QStringLiteral("Big"), false);
+    s.throwOutFirst();
+    s.store.MyDictSL.BeginUpdate();
+    for (qsizetype k = s.store.MyDictSL.count() + 1; k < count; ++k)
+        s.store.MyDictSL.append(BigDictionary::line(k));
+    s.store.MyDictSL.EndUpdate();
+    const QStringList inMemory = s.store.MyDictSL.lines();
+    QObject::connect(&s.save, &BackgroundSave::failed, &app, [&] {
+        say(QByteArray("pending ") + (s.scheduler.isPending() ? "yes" : "no"));
+        say(QByteArray("memory ") + (s.store.MyDictSL.lines() == inMemory ? "intact" : "changed"));
+    });
 
-    std::string go;
-    std::getline(std::cin, go);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    SaveAll(store, defaultDataRecord());
-    std::printf("saved\n");
-    return 0;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char go[16];
+        if (!std::fgets(go, sizeof go, stdin)) {
+            app.quit();
+            return;
+        }
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        s.save.request();
+    });
+    return app.exec();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // The server makes no QCoreApplication: each learner makes its own after the fork.
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     try {
-        if (args.size() == 4 && args[1] == QLatin1String("serve"))
-            return serve(args[2], args[3].toLongLong());
-        if (args.size() == 3 && args[1] == QLatin1String("limited"))
-            return limitedSave(args[2]);
+        if (argc == 4 && mode == QLatin1String("serve"))
+            return serve(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
+        if (argc == 4 && mode == QLatin1String("failing"))
+            return failing(argc, argv, QString::fromLocal8Bit(argv[2]),
+                           QByteArray(argv[3]).toLongLong());
     } catch (const FileError& error) {
-        std::printf("error %s\n", error.message().toUtf8().constData());
+        say("error " + error.message().toUtf8());
         return 2;
     }
-    std::fprintf(stderr, "usage: savechild serve <folder> <lines> | limited <folder>\n");
+    std::fprintf(stderr, "usage: savechild serve <folder> <lines> | failing <folder> <lines>\n");
     return 2;
 }

@@ -44,7 +44,8 @@ void TestSaveAll::writesEverything()
     QVERIFY(QFileInfo::exists(store.paths().LearntNumbersPath));
 }
 
-// The record comes first: a dictionary that cannot be written stops the save after it.
+// The record comes first, then the learnt list: a dictionary that cannot be written stops the
+// save after them.
 void TestSaveAll::stopsAtTheFirstFailureAfterTheRecord()
 {
     QTemporaryDir exe;
@@ -57,7 +58,8 @@ void TestSaveAll::stopsAtTheFirstFailureAfterTheRecord()
 
     QVERIFY_THROWS_EXCEPTION(FileError, SaveAll(store, defaultDataRecord()));
     QCOMPARE(read(store.paths().DataFilePath).size(), 624);
-    QVERIFY(!QFileInfo::exists(store.paths().LearntPath));
+    QVERIFY(QFileInfo::exists(store.paths().LearntPath));
+    QVERIFY(!QFileInfo::exists(store.paths().LearntNumbersPath));
 }
 
 QTEST_GUILESS_MAIN(TestSaveAll)
