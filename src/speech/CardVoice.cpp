@@ -18,8 +18,7 @@ bool CardVoice::hasAudioOutput()
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-CardVoice::CardVoice(const QStringList& engines, std::function<bool()> audioOutput,
-                     QObject* parent)
+CardVoice::CardVoice(const QStringList& engines, std::function<bool()> audioOutput, QObject* parent)
     : QObject(parent), m_engines(engines), m_audioOutput(std::move(audioOutput))
 {
     m_thread.setObjectName(QStringLiteral("speech"));
