@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program (installing what is missing) and makes the portable bundle
-# dist/vocadrill-<version>-linux-x86_64.tar.gz: the program folder with the Qt libraries, plugins
-# and translations it needs and the libraries those need in turn (ICU's data among them), found
-# from their own dependencies. It runs from wherever it is unpacked: every bundled file finds
-# the others through its RPATH, and qt.conf beside the program points Qt at the plugins and
-# translations. Left to the machine: the C library, OpenGL, the core X client libraries and
-# fontconfig with freetype, which a desktop always has and which must match its drivers and fonts.
+# dist/vocadrill-<version>-linux-x86_64.tar.gz: the program folder with the Qt libraries, the
+# plugins of the Qt modules it links, the translations it needs and the libraries those need in
+# turn (ICU's data among them), found from their own dependencies. It runs from wherever it is
+# unpacked: every bundled file finds the others through its RPATH, and qt.conf beside the
+# program points Qt at the plugins and translations. Left to the machine: the C library, OpenGL,
+# the core X client libraries and fontconfig with freetype, which a desktop always has and which
+# must match its drivers and fonts.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -16,8 +17,17 @@ name="vocadrill-$version-linux-x86_64"
 qtpaths=/usr/lib/qt6/bin/qtpaths6
 qt_plugins=$("$qtpaths" --query QT_INSTALL_PLUGINS)
 qt_translations=$("$qtpaths" --query QT_INSTALL_TRANSLATIONS)
-plugins=(platforms/libqxcb.so xcbglintegrations imageformats platforminputcontexts
-         multimedia/libgstreamermediaplugin.so)
+qt_cmake="$("$qtpaths" --query QT_INSTALL_LIBS)/cmake"
+# The plugins each Qt module loads on an X11 desktop: the window system with its OpenGL
+# integrations, input methods and picture formats, the sound backend Qt chooses there, and the
+# speech engines. A module that loads none of its kinds of plugins here has an empty entry.
+declare -A module_plugins=(
+    [Gui]="platforms/libqxcb.so xcbglintegrations imageformats platforminputcontexts"
+    [Multimedia]="multimedia/libgstreamermediaplugin.so"
+    [TextToSpeech]="texttospeech"
+    [Network]=""  # local sockets only: no TLS or network information
+    [Widgets]=""  # the styles built into Qt Widgets
+)
 system_libraries='^(linux-vdso|ld-linux-x86-64|libc|libm|libdl|libpthread|librt|libresolv|libGL|libGLX|libEGL|libOpenGL|libGLdispatch|libgbm|libdrm|libX11|libX11-xcb|libxcb|libXau|libXdmcp|libfontconfig|libfreetype|libexpat|libz)\.so'
 
 work=$(mktemp -d)
@@ -27,9 +37,21 @@ app="$work/$name"
 mv "$work/prefix/lib/vocadrill" "$app"
 mkdir -p "$app/lib" "$app/plugins" "$app/translations"
 
-for p in "${plugins[@]}"; do
-    mkdir -p "$app/plugins/$(dirname "$p")"
-    cp -r "$qt_plugins/$p" "$app/plugins/$(dirname "$p")/"
+# The plugins of the Qt modules the program links. A module whose kinds of plugins (as Qt's CMake
+# package lists them) the table does not know stops the bundle, so that none is left without
+# the plugins it needs.
+for module in $(ldd "$app/vocadrill" | sed -n 's/^[[:space:]]*libQt6\([A-Za-z]*\)\.so.*/\1/p' | sort -u); do
+    if [ ! -v "module_plugins[$module]" ]; then
+        kinds=$(sed -n 's/^ *MODULE_PLUGIN_TYPES "\(.*\)"/\1/p' \
+                "$qt_cmake/Qt6$module/Qt6${module}Targets.cmake" 2> /dev/null)
+        [ -z "$kinds" ] && continue
+        echo "Qt $module loads plugins ($kinds): name those the bundle takes in bundle.sh" >&2
+        exit 1
+    fi
+    for p in ${module_plugins[$module]}; do
+        mkdir -p "$app/plugins/$(dirname "$p")"
+        cp -r "$qt_plugins/$p" "$app/plugins/$(dirname "$p")/"
+    done
 done
 cp "$qt_translations/qtbase_ru.qm" "$app/translations/"
 

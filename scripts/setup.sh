@@ -10,9 +10,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt
           qt6-translations-l10n libgl-dev libicu-dev libbenchmark-dev python3 xvfb xauth xdotool
           qt6-charts-dev
           # Speech, with the offline engines; the speech module's CMake package needs Qt's QML
-          # integration from qt6-declarative-dev.
+          # integration from qt6-declarative-dev. The speech service speaks Russian and the
+          # other languages through its espeak-ng module.
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
-          speech-dispatcher espeak-ng)
+          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng)
 source "$root/scripts/install-missing.sh"
 install_missing "${packages[@]}"
 

@@ -54,21 +54,27 @@ DictionaryStore::DictList DictionaryStore::LoadDictionaries()
     return endList(std::move(listing), std::move(read));
 }
 
-DictionaryStore::Listing DictionaryStore::beginList()
+QList<DictionaryStore::DictItem> DictionaryStore::dictionaryItems() const
 {
-    Listing list;
+    QList<DictItem> items;
     QStringList files = ListFiles(m_paths.DictDir, QStringLiteral("*.txt"));
     QStringList names = files;
     NamesWithoutExt(names);
     for (qsizetype i = 0; i < files.size(); ++i)
         if (!names[i].trimmed().isEmpty())
-            list.items.append({names[i], fileNameOf(files[i])});
+            items.append({names[i], fileNameOf(files[i])});
     // By the name shown, so that "Words" comes before "Words (1)" and "Lesson 2" before
     // "Lesson 10".
-    std::stable_sort(list.items.begin(), list.items.end(),
-                     [](const DictItem& a, const DictItem& b) {
-                         return Collation::names().compare(a.name, b.name) < 0;
-                     });
+    std::stable_sort(items.begin(), items.end(), [](const DictItem& a, const DictItem& b) {
+        return Collation::names().compare(a.name, b.name) < 0;
+    });
+    return items;
+}
+
+DictionaryStore::Listing DictionaryStore::beginList()
+{
+    Listing list;
+    list.items = dictionaryItems();
     list.path = beginLoad(MyDictPath);
     return list;
 }

@@ -102,6 +102,8 @@ public:
         QString path;
     };
     Listing beginList();
+    // The dictionaries of the folder as beginList lists them, without opening anything.
+    QList<DictItem> dictionaryItems() const;
     DictList endList(Listing listing, ReadLines read);
 
     // The learnt list file merged with the lines learnt in this run: sorted, each line once.

@@ -2,10 +2,13 @@
 
 #include "cards/FileError.h"
 #include "cards/FileNames.h"
+#include "cards/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace TextImport {
 
@@ -29,6 +32,24 @@ QString freeTarget(const QString& pickedPath, const QString& dictDir)
     for (int n = 1; QFileInfo::exists(candidate); ++n)
         candidate = NumberedTxtName(stem, n);
     return candidate;
+}
+
+bool isText(const QString& path, const LegacyEncoding& encoding)
+{
+    constexpr qint64 judgedBytes = 64 * 1024;
+    constexpr qsizetype controlsPerHundred = 1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QString text = TextFile::textOf(file.read(judgedBytes), encoding);
+    // Text padded with NULs up to a block size is still text.
+    while (text.endsWith(QChar::Null))
+        text.chop(1);
+    const qsizetype controls = std::count_if(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() < 0x20 && !QStringView(u"\t\n\v\f\r").contains(c)) ||
+               c.unicode() == 0x7F;
+    });
+    return controls * 100 <= text.size() * controlsPerHundred;
 }
 
 QString copyIntoDictionaries(const QString& pickedPath, const QString& dictDir)

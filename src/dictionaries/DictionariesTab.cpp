@@ -83,6 +83,7 @@ void DictionariesTab::retranslate()
 void DictionariesTab::setItems(const QList<DictionaryStore::DictItem>& items,
                                const QString& openFileName)
 {
+    m_items = items;
     {
         const QSignalBlocker blocker(m_list);
         m_list->clear();

@@ -21,6 +21,8 @@ public:
 
     // Fills the list with the open dictionary's file, or an empty name, highlighted.
     void setItems(const QList<DictionaryStore::DictItem>& items, const QString& openFileName);
+    // The items the list shows.
+    const QList<DictionaryStore::DictItem>& items() const { return m_items; }
     // Highlights the item of the open dictionary's file; none when it is not listed. The
     // highlight always stands on the open dictionary: a press released away from its item
     // puts it back, and a move by keys asks for the dictionary to be opened.
@@ -45,6 +47,7 @@ private:
     ActionList& m_actions;
     QListWidget* m_list;
     QList<QPair<QPushButton*, QString>> m_buttons;
+    QList<DictionaryStore::DictItem> m_items;
     QString m_open;
     bool m_pointerDown = false;
 };

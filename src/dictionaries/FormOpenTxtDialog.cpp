@@ -1,10 +1,26 @@
 #include "dictionaries/FormOpenTxtDialog.h"
 
 #include "cards/ExportedFields.h"
+#include "cards/FileError.h"
 #include "cards/TextFile.h"
 #include "cards/TextImport.h"
 #include "widgets/FilePicker.h"
 #include "widgets/LongWork.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A file that is not text is refused before anything is copied.
+QString copyIfText(const QString& picked, const QString& dictDir, const LegacyEncoding& encoding)
+{
+    if (!TextImport::isText(picked, encoding))
+        throw FileError(TFormOpenTxtDialog::tr("%1 is not a word list: it is not a text file")
+                            .arg(QFileInfo(picked).fileName()));
+    return TextImport::copyIntoDictionaries(picked, dictDir);
+}
+
+} // namespace
 
 QString TFormOpenTxtDialog::Filter()
 {
@@ -41,13 +57,13 @@ void TFormOpenTxtDialog::OK0Execute(const QString& picked, const OpenDictionary&
     FileName = picked;
     m_folder.pick(picked);
     if (!LongWork::isLongFile(picked)) {
-        const QString target = TextImport::copyIntoDictionaries(FileName, m_dictDir);
+        const QString target = copyIfText(FileName, m_dictDir, programLegacyEncoding());
         finishImport(target, ExportedFields::cardsOf(TextFile::readLines(target)), open, ask);
         return;
     }
     m_longWork.run<ReadCopy>(
         [picked, dictDir = m_dictDir, encoding = programLegacyEncoding()] {
-            const QString target = TextImport::copyIntoDictionaries(picked, dictDir);
+            const QString target = copyIfText(picked, dictDir, encoding);
             return ReadCopy{target, ExportedFields::cardsOf(TextFile::readLines(target, encoding))};
         },
         [this, open, ask](const ReadCopy& copy) {

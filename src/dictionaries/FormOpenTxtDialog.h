@@ -41,11 +41,11 @@ public:
     // Runs the pick over parent and, when the learner picks a file, the import (OK0): the copy,
     // then, for a copy of fields without cards (see ExportedFields.h), the question whether to
     // write the copy as cards, then open with the copy's path, then the folder is remembered.
-    // The picked file is only read. Throws FileError at the first step that fails: a failed
-    // copy leaves everything as it was, a failed open keeps the copy in the dictionaries
-    // folder. Cancelling changes nothing. A long file is copied and read on a worker thread, and
-    // its cards are written on one: then each step follows when the one before has ended, and
-    // the errors of all of them, the copy's too, are shown over the window.
+    // The picked file is only read. Throws FileError at the first step that fails: a file that
+    // is not text and a failed copy leave everything as they were, a failed open keeps the copy
+    // in the dictionaries folder. Cancelling changes nothing. A long file is copied and read on a
+    // worker thread, and its cards are written on one: then each step follows when the one before
+    // has ended, and the errors of all of them, the copy's too, are shown over the window.
     void MyShow(QWidget* parent, const OpenDictionary& open, const AskToMakeCards& ask);
 
     // The file picked last, and the folder to start the next pick in.

@@ -3,6 +3,7 @@
 #include "cards/DictionaryOperations.h"
 #include "cards/FileError.h"
 #include "cards/FileNames.h"
+#include "cards/ProgressStore.h"
 #include "cards/RandomSource.h"
 #include "cards/SortAndMix.h"
 #include "cards/StoreFiles.h"
@@ -18,7 +19,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -262,9 +264,11 @@ void DictionaryCommands::Delete00Execute()
 void DictionaryCommands::deleteOpenDictionary()
 {
     DictionaryStore& store = *m_parts.store;
-    QFile file(store.MyDictPath);
-    if (!file.remove())
-        throw FileError(QStringLiteral("%1: %2").arg(store.MyDictPath, file.errorString()));
+    // The changes not yet saved go along, so that the dictionary comes back as it was left.
+    store.SaveDictionaryIfModified();
+    const QString name = store.counters().dictName;
+    const DictionaryTrash::Kept kept =
+        m_trash.remove(store.MyDictPath, store.backups().folder(), store.LearntNumber);
     // The file is gone: the window forgets it even when its progress entry cannot be removed,
     // so that no later save writes the deleted dictionary again.
     std::exception_ptr progressError;
@@ -283,8 +287,40 @@ void DictionaryCommands::deleteOpenDictionary()
     m_parts.engine->setCurrentLine(QString());
     m_parts.execute("Enables0");
     m_parts.engine->shownCards().clear();
+    m_parts.MyMessage(
+        kept.inTrash
+            ? QCoreApplication::translate(
+                  "DictionaryCommands",
+                  "%1 is in the trash. Ctrl+Z on the Dictionaries tab brings it back.")
+                  .arg(name)
+            : QCoreApplication::translate(
+                  "DictionaryCommands",
+                  "%1 was moved to %2. Ctrl+Z on the Dictionaries tab brings it back.")
+                  .arg(name, QDir::toNativeSeparators(QFileInfo(kept.keptAt).absolutePath())));
     if (progressError)
         std::rethrow_exception(progressError);
+}
+
+void DictionaryCommands::UndoDelete00Execute()
+{
+    if (m_parts.refusedWhileBusy())
+        return;
+    if (m_trash.isEmpty()) {
+        m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands",
+                                                      "No deleted dictionary to bring back"));
+        return;
+    }
+    m_parts.store->waitForRunningSave();
+    const DictionaryTrash::Kept back = m_trash.bringBack();
+    if (back.learnt > 0)
+        runGuarded(&m_parts.window,
+                   [&] { IniWrite(m_parts.paths.LearntNumbersPath, back.path, back.learnt); });
+    listDictionaries([this, back] {
+        m_parts.engine->ClearAll();
+        openDictionaryResult(back.path, true);
+        m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands", "Brought back: %1")
+                              .arg(BareFileName(back.path)));
+    });
 }
 
 void DictionaryCommands::showList(const QString& title, const QStringList& lines,

@@ -2,6 +2,7 @@
 
 #include "cards/DictionaryStore.h"
 #include "engine/DoubleClick.h"
+#include "shell/DictionaryTrash.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,8 @@
 
 struct WindowParts;
 
-// The Dictionaries tab's operations: opening from the list, Mix, Sort, Swap, Copy, Delete, the
-// list viewer's three lists and the text import.
+// The Dictionaries tab's operations: opening from the list, Mix, Sort, Swap, Copy, Delete and
+// bringing a deleted dictionary back, the list viewer's three lists and the text import.
 class DictionaryCommands
 {
 public:
@@ -27,9 +28,12 @@ public:
     void Sort00Execute();
     void Swap0Execute();
     void Copy00Execute();
+    // Moves the open dictionary to the trash, or to the backups, after a question.
     void Delete00Execute();
     // Deletes the open dictionary's file and closes it, once no save runs.
     void deleteOpenDictionary();
+    // Brings back the dictionary deleted last, with its progress, and opens it.
+    void UndoDelete00Execute();
     void Look00Execute();
     void Learnt00Execute();
     void LearntToday0Execute();
@@ -65,4 +69,5 @@ private:
 
     WindowParts& m_parts;
     DoubleClick m_listDoubleClick;
+    DictionaryTrash m_trash;
 };

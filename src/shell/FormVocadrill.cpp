@@ -20,6 +20,7 @@
 #include "shell/CardEditing.h"
 #include "shell/CardEditor.h"
 #include "shell/DictionaryCommands.h"
+#include "shell/DictionaryFolderWatch.h"
 #include "shell/FarewellPanel.h"
 #include "shell/FirstCardGuide.h"
 #include "shell/HelpScreen.h"
@@ -66,6 +67,7 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_statusFeed = std::make_unique<StatusLineFeed>(m_parts);
     m_firstCardGuide = std::make_unique<FirstCardGuide>(m_parts);
     m_undo = std::make_unique<UndoRemovals>(m_parts);
+    m_folderWatch = std::make_unique<DictionaryFolderWatch>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildActions();
     buildScreens();
@@ -179,6 +181,8 @@ void TFormVocadrill::buildActions()
     m_parts.actions->add("FromFile00", "From file...",
                          [this] { m_viewEditing->FromFile00Execute(); });
     m_parts.actions->add("Undo0", "Undo", [this] { m_undo->Undo0Execute(); });
+    m_parts.actions->add("UndoDelete00", "",
+                         [this] { m_dictionaryCommands->UndoDelete00Execute(); });
     m_parts.actions->add("Enables0", "", [this] { m_dictionaryCommands->Enables0Execute(); });
     m_parts.actions->add("SaveAll0", "", [this] { m_save->SaveAll0(); });
     for (const char* name : {"Mix00", "Sort00", "Delete00", "Look00"})
@@ -278,6 +282,7 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     ReadDataFile();
 
     m_parts.listDictionaries();
+    m_folderWatch->start();
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
     m_parts.store->FirstDictLoad = false;

@@ -15,6 +15,7 @@ class ProgressCommands;
 class Speech;
 class StatusLineFeed;
 class UndoRemovals;
+class DictionaryFolderWatch;
 class ViewEditing;
 class WindowLayers;
 class WindowPorts;
@@ -105,5 +106,6 @@ private:
     std::unique_ptr<StatusLineFeed> m_statusFeed;
     std::unique_ptr<FirstCardGuide> m_firstCardGuide;
     std::unique_ptr<UndoRemovals> m_undo;
+    std::unique_ptr<DictionaryFolderWatch> m_folderWatch;
     std::unique_ptr<ModeAndSettings> m_modeAndSettings;
 };

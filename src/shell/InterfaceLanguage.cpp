@@ -266,6 +266,16 @@ constexpr Row addedRussianRows[] = {
      "files (*.* *)",
      "Списки слов (*.txt *.csv *.tsv);;Текстовые файлы (*.txt);;Файлы CSV и TSV (*.csv *.tsv);;"
      "Все файлы (*.* *)"},
+    // A word the speech engine failed on; deleted dictionaries kept; files that are not text.
+    {"This word could not be spoken", "Это слово не удалось произнести"},
+    {"This word could not be spoken: %1", "Это слово не удалось произнести: %1"},
+    {"%1 is in the trash. Ctrl+Z on the Dictionaries tab brings it back.",
+     "«%1» в корзине. Ctrl+Z на вкладке «Словари» вернёт словарь."},
+    {"%1 was moved to %2. Ctrl+Z on the Dictionaries tab brings it back.",
+     "«%1» перемещён в %2. Ctrl+Z на вкладке «Словари» вернёт словарь."},
+    {"No deleted dictionary to bring back", "Нет удалённого словаря, который можно вернуть"},
+    {"%1 is not a word list: it is not a text file",
+     "«%1» — не список слов: это не текстовый файл"},
 };
 
 } // namespace

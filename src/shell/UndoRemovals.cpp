@@ -2,20 +2,27 @@
 
 #include "cards/CardLine.h"
 #include "cards/FileNames.h"
+#include "dictionaries/DictionariesTab.h"
 #include "shell/WindowParts.h"
 
 #include <QMainWindow>
 #include <QShortcut>
+#include <QTabWidget>
 
 UndoRemovals::UndoRemovals(WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
 
 void UndoRemovals::start()
 {
     connect(m_parts.engine.get(), &LearningEngine::cardRemoved, this, &UndoRemovals::tellRemoval);
-    // A text field that takes Ctrl+Z for its own text keeps it.
+    // A text field that takes Ctrl+Z for its own text keeps it. On the Dictionaries tab it
+    // brings back a deleted dictionary.
     auto* shortcut = new QShortcut(QKeySequence::Undo, &m_parts.window);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this] { m_parts.execute("Undo0"); });
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        m_parts.execute(m_parts.tabs->currentWidget() == m_parts.dictionaries
+                            ? QStringLiteral("UndoDelete00")
+                            : QStringLiteral("Undo0"));
+    });
 }
 
 void UndoRemovals::tellRemoval(const Removal& removal)

@@ -8,8 +8,18 @@
 
 #include <algorithm>
 
-CardVoice::CardVoice(const QStringList& engines, QObject* parent)
-    : QObject(parent), m_engines(engines)
+QStringList CardVoice::systemEngines()
+{
+    return {QStringLiteral("speechd"), QStringLiteral("flite")};
+}
+
+bool CardVoice::hasAudioOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+CardVoice::CardVoice(const QStringList& engines, std::function<bool()> audioOutput, QObject* parent)
+    : QObject(parent), m_engines(engines), m_audioOutput(std::move(audioOutput))
 {
     m_thread.setObjectName(QStringLiteral("speech"));
 }
@@ -40,7 +50,7 @@ bool CardVoice::start()
         fail(tr("No speech engine is installed: the cards cannot be spoken"));
         return false;
     }
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!m_audioOutput()) {
         fail(tr("No audio device was found: the cards cannot be spoken"));
         return false;
     }
@@ -51,6 +61,10 @@ bool CardVoice::start()
             [this] { fail(tr("No speech engine is installed: the cards cannot be spoken")); });
     connect(m_worker, &SpeechWorker::playbackFailed, this,
             [this] { fail(tr("No audio device was found: the cards cannot be spoken")); });
+    connect(m_worker, &SpeechWorker::wordFailed, this, [this](const QString& reason) {
+        emit unavailable(reason.isEmpty() ? tr("This word could not be spoken")
+                                          : tr("This word could not be spoken: %1").arg(reason));
+    });
     m_thread.start();
     return true;
 }

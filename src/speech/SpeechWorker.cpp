@@ -30,24 +30,39 @@ std::optional<QLocale> SpeechWorker::localeFor(const QList<QLocale>& locales,
     return std::nullopt;
 }
 
+// An engine that failed on a word is dropped, so that the next word opens a fresh one: a speech
+// service that stopped is started again.
+bool SpeechWorker::open()
+{
+    if (m_speech)
+        return true;
+    if (m_noEngine)
+        return false;
+    m_speech = openEngine(m_engines, this);
+    if (!m_speech) {
+        m_noEngine = true;
+        emit noEngine();
+        return false;
+    }
+    QTextToSpeech* speech = m_speech;
+    connect(speech, &QTextToSpeech::errorOccurred, this,
+            [this, speech](QTextToSpeech::ErrorReason reason, const QString& errorString) {
+                if (reason == QTextToSpeech::ErrorReason::Playback) {
+                    emit playbackFailed();
+                    return;
+                }
+                if (m_speech == speech) {
+                    m_speech = nullptr;
+                    speech->deleteLater();
+                }
+                emit wordFailed(errorString);
+            });
+    return true;
+}
+
 void SpeechWorker::say(const QString& text, SpeechLanguage language)
 {
-    if (!m_opened) {
-        m_opened = true;
-        m_speech = openEngine(m_engines, this);
-        if (!m_speech) {
-            emit noEngine();
-            return;
-        }
-        connect(m_speech, &QTextToSpeech::errorOccurred, this,
-                [this](QTextToSpeech::ErrorReason reason) {
-                    if (reason == QTextToSpeech::ErrorReason::Playback)
-                        emit playbackFailed();
-                    else if (reason != QTextToSpeech::ErrorReason::Input)
-                        emit noEngine();
-                });
-    }
-    if (!m_speech)
+    if (!open())
         return;
     if (language != SpeechLanguage::Other) {
         const auto locale =
@@ -56,5 +71,7 @@ void SpeechWorker::say(const QString& text, SpeechLanguage language)
         if (locale && *locale != m_speech->locale())
             m_speech->setLocale(*locale);
     }
-    m_speech->say(text);
+    // The engine may have failed on the change of voice.
+    if (m_speech)
+        m_speech->say(text);
 }

@@ -33,9 +33,14 @@ public:
 signals:
     void noEngine();
     void playbackFailed();
+    // The engine failed on a word, for the reason given (empty when it gave none); it is opened
+    // again for the next word.
+    void wordFailed(const QString& reason);
 
 private:
+    bool open();
+
     QStringList m_engines;
     QTextToSpeech* m_speech = nullptr;
-    bool m_opened = false;
+    bool m_noEngine = false;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The portable bundle on a machine without Qt: unpacked into a minimal Debian root (see
 # minimal-root.sh), started there in its own mount namespace with only the X server's socket
-# from outside, on an Xvfb display of this machine. Its window must come up, and its first start
-# must lay out its data beside it.
+# from outside, on an Xvfb display of this machine. Its window must come up, its first start
+# must lay out its data beside it, and its plugins must find their libraries there.
 # Usage: unpacked.sh <bundle .tar.gz>   (as root)
 set -euo pipefail
 
@@ -59,6 +59,14 @@ for mode in 0 1 2; do
     [ -d "$folder/Data/Backgrounds/$mode" ] || fail "no backgrounds folder $mode"
 done
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+# The plugins that load later, the speech engines among them, find every library they need in
+# the root.
+for kind in texttospeech multimedia; do
+    [ -n "$(find "$folder/plugins/$kind" -name '*.so' 2>/dev/null)" ] || fail "no $kind plugins"
+done
+unresolved=$(chroot "$root" sh -c 'for p in "$1"/plugins/*/*.so; do ldd "$p"; done' sh \
+    "${folder#"$root"}" | grep 'not found' || true)
+[ -z "$unresolved" ] || fail "bundled plugins lack libraries: $unresolved"
 # The root has an ICU of its own (its OpenGL needs one): the program must use the bundled one.
 grep -q "$folder/lib/libicuuc" "/proc/$program_pid/maps" || fail "the bundled ICU is not used"
 ! grep -E 'libQt6|libicu' "/proc/$program_pid/maps" | grep -v "$folder/lib/" ||

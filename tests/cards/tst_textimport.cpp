@@ -35,6 +35,8 @@ private slots:
     void rememberedFolderThatIsGone();
     void exportedFields_data();
     void exportedFields();
+    void textOrNot_data();
+    void textOrNot();
 };
 
 // Other programs' exports: lines of fields become cards; anything else is left alone.
@@ -71,6 +73,47 @@ void TestTextImport::exportedFields()
     QCOMPARE(made.has_value(), !cards.isEmpty());
     if (made)
         QCOMPARE(*made, cards);
+}
+
+void TestTextImport::textOrNot_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    const QString russian = "cat = кошка\r\ndog = собака\r\n";
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(25);
+    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << noise << false;
+    QTest::newRow("a program's bytes after a line of text")
+        << QByteArray("cat = dog\r\n") +
+               QByteArray::fromHex("7f454c46 02010100 00000000 00000000 03003e00 01000000 "
+                                   "10100000 00000000 40000000 00000000")
+        << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("UTF-8") << russian.toUtf8() << true;
+    const auto encoded = [&russian](QStringEncoder encoder) -> QByteArray {
+        return encoder.encode(russian);
+    };
+    QTest::newRow("windows-1251") << encoded(QStringEncoder("windows-1251")) << true;
+    QTest::newRow("UTF-16 LE without a mark") << encoded(QStringEncoder("UTF-16LE")) << true;
+    QTest::newRow("UTF-16 BE with a mark")
+        << encoded(QStringEncoder("UTF-16BE", QStringConverter::Flag::WriteBom)) << true;
+    QTest::newRow("tab-separated fields") << QByteArray("cat\tкошка\r\n\fdog\tсобака\r\n") << true;
+    QTest::newRow("text padded with NULs") << russian.toUtf8() + QByteArray(4096, '\0') << true;
+}
+
+// The beginning of a file says whether it is text, whatever its encoding.
+void TestTextImport::textOrNot()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picked");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QTEST(TextImport::isText(path, LegacyEncoding{true, "windows-1252"}), "text");
 }
 
 void TestTextImport::freeTarget_data()

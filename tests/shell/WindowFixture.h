@@ -62,6 +62,9 @@ public:
 
     TFormVocadrill& start()
     {
+        // The desktop's trash of the window's own, in the folder.
+        QDir().mkpath(path("share"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("share")));
         m_window =
             std::make_unique<TFormVocadrill>(TFormVocadrill::Folders{m_dir.path(), m_dir.path()});
         m_window->setVoice(voice);

@@ -76,6 +76,15 @@ QPoint itemCentre(TFormVocadrill& window, int row)
     return list->viewport()->mapTo(&window, list->visualItemRect(list->item(row)).center());
 }
 
+QStringList listed(TFormVocadrill& window)
+{
+    const auto* list = window.findChild<QListWidget*>("lbDicts");
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
 } // namespace
 
 class TestDictionaryTab : public QObject
@@ -100,6 +109,9 @@ private slots:
     void listShowsNamesInTheirOrder();
     void pressReleasedAwayLeavesTheOpenOneHighlighted();
     void failedOpenLeavesTheOpenOneHighlighted();
+    void listFollowsTheFolder();
+    void deletedDictionaryComesBack_data();
+    void deletedDictionaryComesBack();
 };
 
 void TestDictionaryTab::enablingFollowsSelection()
@@ -376,6 +388,97 @@ void TestDictionaryTab::failedOpenLeavesTheOpenOneHighlighted()
     QCOMPARE(selected(window), QString("B"));
     QCOMPARE(window.store().openFileName(), QString("B.txt"));
     QCOMPARE(window.store().MyDictSL.lines(), QStringList{"2 = b"});
+}
+
+// Word lists put into the dictionaries folder, or taken out of it, by another program while the
+// window runs show in the list, or leave it, and the open one stays open and highlighted.
+void TestDictionaryTab::listFollowsTheFolder()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = startOnTheMiddleOfThree(fixture);
+    QVERIFY(QFile::copy(fixture.path("Vocadrill/A.txt"), fixture.path("Vocadrill/D.txt")));
+    QTRY_COMPARE(listed(window), (QStringList{"A", "B", "C", "D"}));
+    QCOMPARE(selected(window), QString("B"));
+    QVERIFY(QFile::remove(fixture.path("Vocadrill/A.txt")));
+    QTRY_COMPARE(listed(window), (QStringList{"B", "C", "D"}));
+    QCOMPARE(selected(window), QString("B"));
+
+    WindowTest::clickAt(window, itemCentre(window, 2));
+    QTRY_COMPARE(window.store().openFileName(), QString("D.txt"));
+    QCOMPARE(window.store().MyDictSL.lines(), QStringList{"a = 1"});
+}
+
+void TestDictionaryTab::deletedDictionaryComesBack_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the desktop's trash") << true;
+    QTest::newRow("without a trash, to the backups") << false;
+}
+
+// Delete moves the dictionary, as the learner left it, where it can come back from and says so;
+// Ctrl+Z on the Dictionaries tab brings it back with its progress, opens it and takes it out of
+// the trash.
+void TestDictionaryTab::deletedDictionaryComesBack()
+{
+    QFETCH(bool, trash);
+    WindowFixture fixture;
+    fixture.putDictionary("Other.txt", "a = b\r\n");
+    TFormVocadrill& window = fixture.startWith("Animals.txt", "cat = кошка\r\ndog = собака\r\n");
+    window.execute("Next0");
+    window.execute("Learnt0");
+    QVERIFY(window.SaveAll0());
+    // A change not saved yet comes back too.
+    QVERIFY(window.execute("Swap0"));
+    const QStringList lines = window.store().MyDictSL.lines();
+    const QString dictionary = fixture.path("Vocadrill/Animals.txt");
+    // Where the system has no trash folder, the desktop's trash cannot be used.
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    if (!trash) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.path("no such folder")));
+        QVERIFY(QDir::setCurrent(working.path()));
+    }
+
+    WindowTest::openTab(window, 2);
+    BoxWatcher yes(QMessageBox::Yes);
+    WindowTest::clickAt(
+        window, WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, "btDelete")));
+    QDir::setCurrent(before);
+    QCOMPARE(yes.texts.size(), 1);
+    QVERIFY(!QFileInfo::exists(dictionary));
+    QCOMPARE(listed(window), QStringList{"Other"});
+    const QString trashed = fixture.path("share/Trash/files/Animals.txt");
+    const QString backups = window.store().backups().folder();
+    const QStringList keptInBackups =
+        QDir(backups).entryList({"Animals (deleted *).txt"}, QDir::Files);
+    if (trash) {
+        QVERIFY(QFileInfo::exists(trashed));
+        QCOMPARE(message(window),
+                 QString("«Animals» в корзине. Ctrl+Z на вкладке «Словари» вернёт словарь."));
+    } else {
+        QCOMPARE(keptInBackups.size(), 1);
+        QCOMPARE(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{});
+        QCOMPARE(message(window), "«Animals» перемещён в " + QDir::toNativeSeparators(backups) +
+                                      ". Ctrl+Z на вкладке «Словари» вернёт словарь.");
+    }
+
+    // The question has closed, and the window is the active one again, as on a desktop.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(window.store().MyDictPath, dictionary);
+    QCOMPARE(listed(window), (QStringList{"Animals", "Other"}));
+    QCOMPARE(selected(window), QString("Animals"));
+    QCOMPARE(window.store().MyDictSL.lines(), lines);
+    QCOMPARE(window.findChild<QLabel*>("TextLearnt")->text(), QString("1"));
+    QCOMPARE(message(window), QString("Возвращено: Animals"));
+    QVERIFY(!QFileInfo::exists(trashed));
+    QVERIFY(!QFileInfo::exists(fixture.path("share/Trash/info/Animals.txt.trashinfo")));
+    QCOMPARE(QDir(backups).entryList({"Animals (deleted *).txt"}, QDir::Files), QStringList{});
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(message(window), QString("Нет удалённого словаря, который можно вернуть"));
 }
 
 QTEST_MAIN(TestDictionaryTab)

@@ -32,13 +32,22 @@ namespace {
 const QStringList cardActions{"Next0", "Remind0", "SideLearnt0", "Learnt0", "FullScreen0",
                               "Edit0", "Delete0", "New0",        "Say0"};
 
-// The card actions that the key triggered.
-QStringList triggeredBy(TFormVocadrill& window, int key)
+// The card actions that the key triggered. A key with a scan code comes as the system sends it,
+// with the text of the keyboard layout and the key's place.
+QStringList triggeredBy(TFormVocadrill& window, int key, const QString& text = {},
+                        quint32 scanCode = 0)
 {
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (const QString& name : cardActions)
         spies << std::make_shared<QSignalSpy>(window.action(name), &QAction::triggered);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (scanCode == 0) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    } else {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    }
     QStringList triggered;
     for (int i = 0; i < cardActions.size(); ++i)
         if (!spies[i]->isEmpty())
@@ -51,23 +60,37 @@ QStringList triggeredBy(TFormVocadrill& window, int key)
 void TestLearningKeys::keyRunsItsAction_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("scanCode");
     QTest::addColumn<QStringList>("actions");
-    QTest::newRow("Right") << int(Qt::Key_Right) << QStringList{"Next0"};
-    QTest::newRow("Space") << int(Qt::Key_Space) << QStringList{"Remind0"};
-    QTest::newRow("Down") << int(Qt::Key_Down) << QStringList{"Remind0"};
-    QTest::newRow("Up") << int(Qt::Key_Up) << QStringList{"SideLearnt0"};
-    QTest::newRow("Enter") << int(Qt::Key_Return) << QStringList{"Learnt0"};
-    QTest::newRow("F11") << int(Qt::Key_F11) << QStringList{"FullScreen0"};
-    QTest::newRow("F2") << int(Qt::Key_F2) << QStringList{"Edit0"};
-    QTest::newRow("S") << int(Qt::Key_S) << QStringList{"Say0"};
-    QTest::newRow("Delete deletes nothing") << int(Qt::Key_Delete) << QStringList{};
-    QTest::newRow("Backspace deletes nothing") << int(Qt::Key_Backspace) << QStringList{};
-    QTest::newRow("a letter") << int(Qt::Key_A) << QStringList{};
+    const auto row = [](const char* name, int key, const QStringList& actions) {
+        QTest::newRow(name) << key << QString() << 0u << actions;
+    };
+    row("Right", Qt::Key_Right, {"Next0"});
+    row("Space", Qt::Key_Space, {"Remind0"});
+    row("Down", Qt::Key_Down, {"Remind0"});
+    row("Up", Qt::Key_Up, {"SideLearnt0"});
+    row("Enter", Qt::Key_Return, {"Learnt0"});
+    row("F11", Qt::Key_F11, {"FullScreen0"});
+    row("F2", Qt::Key_F2, {"Edit0"});
+    row("S", Qt::Key_S, {"Say0"});
+    row("Delete deletes nothing", Qt::Key_Delete, {});
+    row("Backspace deletes nothing", Qt::Key_Backspace, {});
+    row("a letter", Qt::Key_A, {});
+    // Keys as the X server numbers them by their place: 39 is the key of S, 38 that of A.
+    QTest::newRow("S in the Russian layout") << 0x42B << QString("ы") << 39u << QStringList{"Say0"};
+    QTest::newRow("another Russian letter") << 0x424 << QString("ф") << 38u << QStringList{};
+    QTest::newRow("O at the place of S in a Latin layout")
+        << int(Qt::Key_O) << QString("o") << 39u << QStringList{};
+    QTest::newRow("S away from that place in a Latin layout")
+        << int(Qt::Key_S) << QString("s") << 47u << QStringList{"Say0"};
 }
 
 void TestLearningKeys::keyRunsItsAction()
 {
     QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(uint, scanCode);
     QFETCH(QStringList, actions);
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
@@ -75,7 +98,7 @@ void TestLearningKeys::keyRunsItsAction()
     window.engine().MyNext(true);
     WindowTest::guardsExpire(window);
 
-    QCOMPARE(triggeredBy(window, key), actions);
+    QCOMPARE(triggeredBy(window, key, text, scanCode), actions);
     if (actions.isEmpty())
         QCOMPARE(window.store().MyDictSL.lines(), animalLines);
 }

@@ -62,6 +62,8 @@ private slots:
     void exportOfFieldsBecomesCards();
     void importedListsReadRight_data();
     void importedListsReadRight();
+    void fileThatIsNotTextIsRefused_data();
+    void fileThatIsNotTextIsRefused();
 };
 
 // Lists from other places, imported on an English UTF-8 locale: each opens with its cards as
@@ -80,6 +82,7 @@ void TestTextImportDialog::importedListsReadRight_data()
     QTest::newRow("IBM866") << encoded("IBM866", russian) << russianCards;
     QTest::newRow("UTF-16 LE without a mark") << encoded("UTF-16LE", russian) << russianCards;
     QTest::newRow("UTF-8 without a mark") << russian.toUtf8() << russianCards;
+    QTest::newRow("padded with NULs") << russian.toUtf8() + QByteArray(4096, '\0') << russianCards;
     QTest::newRow("windows-1250")
         << encoded("windows-1250", "apple = jabłko\r\nbook = książka\r\nyellow = żółty\r\n")
         << QStringList{"apple = jabłko", "book = książka", "yellow = żółty"};
@@ -104,6 +107,40 @@ void TestTextImportDialog::importedListsReadRight()
     clickFromFile(window);
     QTEST(window.store().MyDictSL.lines(), "cards");
     QCOMPARE(read(fixture.path("Vocadrill/List.txt")), bytes);
+}
+
+void TestTextImportDialog::fileThatIsNotTextIsRefused_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("5 MB, read on a worker thread") << 5 * 1024 * 1024;
+    QTest::newRow("4 KB") << 4 * 1024;
+}
+
+// Random bytes picked by mistake are called what they are: no question whether to make cards,
+// no copy in the dictionaries folder, and the open dictionary stays open.
+void TestTextImportDialog::fileThatIsNotTextIsRefused()
+{
+    QFETCH(int, size);
+    QTemporaryDir outside;
+    const QString picked = outside.filePath("Noise.dat");
+    {
+        QByteArray noise(size, Qt::Uninitialized);
+        QRandomGenerator random(21);
+        random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(noise);
+    }
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", "cat = кошка\r\n");
+    fakePicker(window.FormOpenTxtDialog(), {picked});
+    BoxWatcher boxes(QMessageBox::No);
+    clickFromFile(window);
+
+    QTRY_COMPARE(boxes.texts, QStringList{"«Noise.dat» — не список слов: это не текстовый файл"});
+    QCOMPARE(QDir(fixture.path("Vocadrill")).entryList(QDir::Files), QStringList{"Animals.txt"});
+    QCOMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Animals.txt"));
+    QCOMPARE(selected(window), QString("Animals"));
 }
 
 void TestTextImportDialog::exportOfFieldsBecomesCards_data()

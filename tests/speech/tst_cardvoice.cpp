@@ -1,3 +1,4 @@
+#include "FlakyEngine.h"
 #include "speech/CardVoice.h"
 #include "speech/SpeechWorker.h"
 
@@ -5,6 +6,8 @@
 #include <QTextToSpeech>
 #include <QtTest>
 #include <QVoice>
+
+Q_IMPORT_PLUGIN(FlakyEnginePlugin)
 
 // The system's voice: the engines it opens, the locale it picks for a language, and what it
 // says when it cannot speak.
@@ -14,9 +17,11 @@ class TestCardVoice : public QObject
 
 private slots:
     void withoutAnEngineItSaysSoOnce();
+    void aFailedWordIsToldAndTheNextIsSaid();
     void localeOfALanguage_data();
     void localeOfALanguage();
     void englishEngineHasAnEnglishVoice();
+    void russianIsSpokenAfterTheSetUp();
 };
 
 void TestCardVoice::withoutAnEngineItSaysSoOnce()
@@ -28,6 +33,21 @@ void TestCardVoice::withoutAnEngineItSaysSoOnce()
     QCOMPARE(unavailable.size(), 1);
     QCOMPARE(unavailable.first().first().toString(),
              QString("No speech engine is installed: the cards cannot be spoken"));
+}
+
+// The engine fails on the first word: the learner is told why, and the next words are said.
+void TestCardVoice::aFailedWordIsToldAndTheNextIsSaid()
+{
+    CardVoice voice({QStringLiteral("flaky")}, [] { return true; });
+    QSignalSpy told(&voice, &CardVoice::unavailable);
+    voice.say(QStringLiteral("cat"), SpeechLanguage::English);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(),
+             QString("This word could not be spoken: Text synthesizing failure."));
+    voice.say(QStringLiteral("dog"), SpeechLanguage::English);
+    voice.say(QStringLiteral("bird"), SpeechLanguage::English);
+    QTRY_COMPARE(FlakyEngine::said(), (QStringList{"dog", "bird"}));
+    QCOMPARE(told.size(), 1);
 }
 
 void TestCardVoice::localeOfALanguage_data()
@@ -70,6 +90,19 @@ void TestCardVoice::englishEngineHasAnEnglishVoice()
     QVERIFY(locale);
     speech->setLocale(*locale);
     QCOMPARE(speech->voice().locale().language(), QLocale::English);
+}
+
+// The engines the program opens, as the set-up installs them, have a Russian voice: the speech
+// service with its espeak-ng module (flite speaks English only).
+void TestCardVoice::russianIsSpokenAfterTheSetUp()
+{
+    QObject owner;
+    QTextToSpeech* speech = SpeechWorker::openEngine(CardVoice::systemEngines(), &owner);
+    QVERIFY2(speech, "no speech engine opens");
+    const auto locale = SpeechWorker::localeFor(speech->availableLocales(), QLocale::Russian);
+    QVERIFY2(locale, qPrintable("no Russian voice in the engine " + speech->engine()));
+    speech->setLocale(*locale);
+    QCOMPARE(speech->voice().locale().language(), QLocale::Russian);
 }
 
 QTEST_MAIN(TestCardVoice)
