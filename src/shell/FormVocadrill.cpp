@@ -344,7 +344,7 @@ void TFormVocadrill::connectState()
     connect(&m_parts.engine->display(), &CardDisplay::changed, this, &TFormVocadrill::showCard);
     showCard();
     m_firstCardGuide->start();
-    m_undo->start();
+    m_undo->start([this] { return m_layers->panelOpen(); });
 
     // Automatic mode: cbAuto holds the state; the lamps show it.
     TopBar* bar = m_parts.topBar;

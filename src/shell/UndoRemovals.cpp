@@ -11,14 +11,16 @@
 
 UndoRemovals::UndoRemovals(WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
 
-void UndoRemovals::start()
+void UndoRemovals::start(std::function<bool()> covered)
 {
     connect(m_parts.engine.get(), &LearningEngine::cardRemoved, this, &UndoRemovals::tellRemoval);
     // A text field that takes Ctrl+Z for its own text keeps it. On the Dictionaries tab it
     // brings back a deleted dictionary.
     auto* shortcut = new QShortcut(QKeySequence::Undo, &m_parts.window);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this] {
+    connect(shortcut, &QShortcut::activated, this, [this, covered = std::move(covered)] {
+        if (covered())
+            return;
         m_parts.execute(m_parts.tabs->currentWidget() == m_parts.dictionaries
                             ? QStringLiteral("UndoDelete00")
                             : QStringLiteral("Undo0"));

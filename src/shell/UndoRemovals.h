@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 struct Removal;
 struct WindowParts;
 
@@ -14,8 +16,9 @@ class UndoRemovals : public QObject
 public:
     explicit UndoRemovals(WindowParts& parts);
 
-    // Tells each removal from now on, and takes Ctrl+Z.
-    void start();
+    // Tells each removal from now on, and takes Ctrl+Z, but for while covered() says a panel
+    // hides the tabs: Ctrl+Z then acts on nothing unseen, as the learning keys.
+    void start(std::function<bool()> covered);
     void Undo0Execute();
 
 private:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QTabBar>
@@ -202,6 +203,21 @@ inline void tapAt(TFormVocadrill& window, QPointF share)
 inline QPoint centreOf(QWidget& window, const QWidget& widget)
 {
     return widget.mapTo(&window, widget.rect().center());
+}
+
+// A click at the centre of the window's child of that name.
+inline void clickChild(QWidget& window, const char* name)
+{
+    clickAt(window, centreOf(window, *child<QWidget>(window, name)));
+}
+
+// A click on the item of the dictionaries' list that shows name.
+inline void clickListItem(QWidget& window, const QString& name)
+{
+    auto* list = window.findChild<QListWidget*>("lbDicts");
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    clickAt(window, list->viewport()->mapTo(&window, list->visualItemRect(items[0]).center()));
 }
 
 // The centre of the text a label draws, in window coordinates.

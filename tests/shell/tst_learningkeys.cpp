@@ -166,6 +166,9 @@ void TestLearningKeys::keysLeaveTheCoveredCardAlone()
         QCOMPARE(triggeredBy(window, key), QStringList{});
         QVERIFY(cover->isVisible());
     }
+    QSignalSpy undo(window.action("Undo0"), &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undo.count(), 0);
     QCOMPARE(WindowTest::state(window), before);
     QVERIFY(!window.isFullScreen0());
 }

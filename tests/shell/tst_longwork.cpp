@@ -34,22 +34,6 @@ TFormVocadrill& startWithBigDictionary(WindowFixture& fixture,
     return window;
 }
 
-void clickTile(TFormVocadrill& window, const char* name)
-{
-    WindowTest::clickAt(window,
-                        WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, name)));
-}
-
-// A click on the item of the dictionaries' list that shows name.
-void clickListItem(TFormVocadrill& window, const QString& name)
-{
-    auto* list = window.findChild<QListWidget*>("lbDicts");
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    WindowTest::clickAt(window,
-                        list->viewport()->mapTo(&window, list->visualItemRect(items[0]).center()));
-}
-
 QString selected(TFormVocadrill& window)
 {
     const QList<QListWidgetItem*> items =
@@ -71,7 +55,7 @@ void importFile(TFormVocadrill& window, const QString& picked)
 {
     fakePicker(window.FormOpenTxtDialog(), {picked});
     WindowTest::openTab(window, 2);
-    clickTile(window, "btFromFile");
+    WindowTest::clickChild(window, "btFromFile");
 }
 
 } // namespace
@@ -121,7 +105,7 @@ void TestLongWork::closingDuringLongWorkKeepsItsResult()
     QFETCH(QStringList, result);
     WindowFixture fixture;
     TFormVocadrill& window = startWithBigDictionary(fixture);
-    clickTile(window, tile.toLatin1().constData());
+    WindowTest::clickChild(window, tile.toLatin1().constData());
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     QVERIFY(window.close());
@@ -139,9 +123,9 @@ void TestLongWork::openingReadsALongFileOnAWorker()
     fixture.putDictionary("Small.txt", WindowTest::animals);
     TFormVocadrill& window = fixture.startWith("A.txt", "a = 1\r\n");
     WindowTest::openTab(window, 2);
-    clickListItem(window, "Big");
+    WindowTest::clickListItem(window, "Big");
     QVERIFY(QGuiApplication::overrideCursor());
-    clickListItem(window, "Small");
+    WindowTest::clickListItem(window, "Small");
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
     QCOMPARE(window.store().openFileName(), QStringLiteral("Big.txt"));
     QCOMPARE(selected(window), QStringLiteral("Big"));
@@ -178,15 +162,15 @@ void TestLongWork::leavingALongChangedDictionaryWritesItOnAWorker()
         QFile blocking(fixture.path("Data/Backups"));
         QVERIFY(blocking.open(QIODevice::WriteOnly));
     }
-    clickTile(window, "btSort");
+    WindowTest::clickChild(window, "btSort");
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
     QVERIFY(window.store().MyDictSL.lines() == sorted);
 
     BoxWatcher boxes;
     if (click.startsWith("bt"))
-        clickTile(window, click.toLatin1().constData());
+        WindowTest::clickChild(window, click.toLatin1().constData());
     else
-        clickListItem(window, click);
+        WindowTest::clickListItem(window, click);
     QVERIFY(QGuiApplication::overrideCursor());
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
     QTRY_COMPARE(boxes.texts.size(), fails ? 1 : 0);
@@ -329,12 +313,12 @@ void TestLongWork::sortRunsWhileTheWindowAnswers()
     QVERIFY(window.language().select(language));
     auto* automatic = WindowTest::child<QCheckBox>(window, "cbAuto");
     automatic->setChecked(true);
-    clickTile(window, "btSort");
+    WindowTest::clickChild(window, "btSort");
     QVERIFY(!automatic->isChecked());
     auto* bar = WindowTest::child<QFrame>(window, "recLongWork");
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->findChild<QLabel*>()->text(), caption);
-    clickTile(window, "btMix");
+    WindowTest::clickChild(window, "btMix");
     QCOMPARE(message(window), refusal);
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
     QVERIFY(!bar->isVisible());

@@ -55,21 +55,6 @@ bool busyAndBarShown(TFormVocadrill& window)
     return busyCursor() && WindowTest::child<QFrame>(window, "recLongWork")->isVisible();
 }
 
-void clickTile(TFormVocadrill& window, const char* name)
-{
-    WindowTest::clickAt(window,
-                        WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, name)));
-}
-
-void clickListItem(TFormVocadrill& window, const QString& name)
-{
-    auto* list = window.findChild<QListWidget*>("lbDicts");
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    WindowTest::clickAt(window,
-                        list->viewport()->mapTo(&window, list->visualItemRect(items[0]).center()));
-}
-
 QString learnOneCard(TFormVocadrill& window)
 {
     window.execute("Next0");
@@ -163,13 +148,13 @@ void TestWorkOrderings::theEndWritesEverythingOnce()
         newest = window.store().MyDictSL.lines();
     } else if (work == "Sort") {
         longWork(window).setHold(latch.hold());
-        clickTile(window, "btSort");
+        WindowTest::clickChild(window, "btSort");
         QTRY_VERIFY(latch.isHeld());
     } else {
-        clickTile(window, "btSort");
+        WindowTest::clickChild(window, "btSort");
         QTRY_VERIFY(!busyCursor());
         longWork(window).setHold(latch.hold());
-        clickListItem(window, "Small");
+        WindowTest::clickListItem(window, "Small");
         QTRY_VERIFY(latch.isHeld());
     }
     QVERIFY(latch.isHeld());
@@ -219,9 +204,9 @@ void TestWorkOrderings::dictionaryCommandsWaitForASave()
     BoxWatcher boxes;
     WindowTest::openTab(window, 2);
     if (click.startsWith("bt"))
-        clickTile(window, click.toLatin1().constData());
+        WindowTest::clickChild(window, click.toLatin1().constData());
     else
-        clickListItem(window, click);
+        WindowTest::clickListItem(window, click);
     QTRY_VERIFY(busyCursor());
     QVERIFY(latch.isHeld());
     QCOMPARE(window.store().openFileName(), QString("Animals.txt"));
@@ -275,7 +260,7 @@ void TestWorkOrderings::learntCardsDuringASave()
         QCOMPARE(window.store().MyDictSL.lines(), WindowTest::animalLines);
     } else if (step == "view") {
         WindowTest::openTab(window, 2);
-        clickTile(window, "btLearnt00");
+        WindowTest::clickChild(window, "btLearnt00");
         QVERIFY(WindowTest::child<QWidget>(window, "recMemo")->isVisible());
         QCOMPARE(WindowTest::child<QPlainTextEdit>(window, "Memo1")->toPlainText(), card);
     } else {
@@ -373,7 +358,7 @@ void TestWorkOrderings::aFailedLongOpenLeavesTheStore()
 
     BoxWatcher boxes;
     WindowTest::openTab(window, 2);
-    clickListItem(window, "Big");
+    WindowTest::clickListItem(window, "Big");
     if (fileGone) {
         QTRY_VERIFY(latch.isHeld());
         QVERIFY(QFile::remove(fixture.path("Vocadrill/Big.txt")));
@@ -425,9 +410,9 @@ void TestWorkOrderings::automaticModeWaitsForLongWork()
     longWork(window).setHold(latch.hold());
     WindowTest::openTab(window, 2);
     if (sort)
-        clickTile(window, "btSort");
+        WindowTest::clickChild(window, "btSort");
     else
-        clickListItem(window, "Big");
+        WindowTest::clickListItem(window, "Big");
     QTRY_VERIFY(latch.isHeld());
 
     WindowTest::openTab(window, 0);
@@ -437,7 +422,7 @@ void TestWorkOrderings::automaticModeWaitsForLongWork()
             WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, "recGestures")),
             Qt::MiddleButton);
     else
-        clickTile(window, control.toLatin1().constData());
+        WindowTest::clickChild(window, control.toLatin1().constData());
     QVERIFY(!WindowTest::child<QCheckBox>(window, "cbAuto")->isChecked());
     QVERIFY(!window.engine().isAutomatic());
     QCOMPARE(message(window), refusal());
