@@ -12,7 +12,8 @@ new=$(cd "$2" && pwd -P)
 
 # What the program writes beside itself; everything else there ships with it.
 learner_files=(Vocadrill Data/DataFile Data/LearntNumbers.ini Data/BGName.txt Data/TxtName.txt
-               Data/Backgrounds Data/Backups)
+               Data/History.txt Data/HistorySeconds.txt Data/FormChangeNotice.ini Data/Backgrounds
+               Data/Backups)
 
 holds_learner_files() {
     local f
