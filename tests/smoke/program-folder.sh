@@ -30,7 +30,7 @@ write_learner_files() {
     printf '%s' "$home" > "$data/BGName.txt"
     printf '%s' "$dicts" > "$data/TxtName.txt"
     printf '\xef\xbb\xbf2026-01-01\t500 common words.txt\t40\t1\t12\r\n' > "$data/History.txt"
-    printf '42' > "$data/HistorySeconds.txt"
+    printf '\xef\xbb\xbf2026-01-01\t500 common words.txt\t42\r\n' > "$data/HistorySeconds.txt"
 }
 
 # start_once <program or a link to it> <scratch folder>: starts the program once, off screen with
