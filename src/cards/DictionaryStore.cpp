@@ -167,9 +167,11 @@ QString DictionaryStore::openFileName() const
 
 // A running save replaces the learnt list file at once, so the file read here is the one before
 // it or the one after it: the merge with the lines in memory is the same.
-QStringList DictionaryStore::MergedLearntList() const
+std::function<QStringList()> DictionaryStore::MergedLearntList() const
 {
-    return mergeLearnt(m_paths.LearntPath, LearntSL.chunked(), m_takenBack).lines;
+    return [path = m_paths.LearntPath, learnt = LearntSL.chunked(), takenBack = m_takenBack] {
+        return mergeLearnt(path, learnt, takenBack).lines;
+    };
 }
 
 void DictionaryStore::takeBackLearnt(const QString& line)

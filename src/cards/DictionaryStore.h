@@ -107,8 +107,10 @@ public:
     DictList endList(Listing listing, ReadLines read);
 
     // The learnt list file merged with the lines learnt in this run: sorted, each line once.
-    // A line taken back in this run leaves it, unless the file held it before the run.
-    QStringList MergedLearntList() const;
+    // A line taken back in this run leaves it, unless the file held it before the run. The
+    // merge works on copies taken now, so that it can run on another thread: with a long
+    // learnt list it takes long.
+    std::function<QStringList()> MergedLearntList() const;
     // Takes the latest learning of line back out of the learnt lines. Needs no wait for a
     // running save: when that save writes the line, its outcome settles the take-back.
     void takeBackLearnt(const QString& line);

@@ -338,12 +338,18 @@ void DictionaryCommands::Look00Execute()
              m_parts.store->MyDictSL.lines(), count);
 }
 
+// The merge reads and sorts the whole learnt list: it runs as long work.
 void DictionaryCommands::Learnt00Execute()
 {
-    const QStringList merged = m_parts.store->MergedLearntList();
-    const QString count = QString::number(merged.size());
-    showList(QCoreApplication::translate("DictionaryCommands", "All learnt cards: %1").arg(count),
-             merged, count);
+    if (m_parts.refusedWhileBusy())
+        return;
+    m_parts.longWork->run<QStringList>(
+        m_parts.store->MergedLearntList(), [this](const QStringList& merged) {
+            const QString count = QString::number(merged.size());
+            showList(QCoreApplication::translate("DictionaryCommands", "All learnt cards: %1")
+                         .arg(count),
+                     merged, count);
+        });
 }
 
 void DictionaryCommands::LearntToday0Execute()

@@ -2,16 +2,18 @@
 #include "cards/Collation.h"
 #include "cards/DictionaryStore.h"
 #include "cards/ProgressStore.h"
+#include "dictionaries/ListViewer.h"
 #include "engine/LearningEngine.h"
 #include "shell/MessagePanel.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -30,7 +32,7 @@ QString selected(TFormVocadrill& window)
 
 QString viewerText(TFormVocadrill& window)
 {
-    return window.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+    return window.findChild<ListViewer*>()->text();
 }
 
 QString viewerCount(TFormVocadrill& window)
@@ -102,7 +104,7 @@ private slots:
     void deleteAnsweredNo();
     void deleteAnsweredYes();
     void viewItShowsMemoryOrder();
-    void homeAndEndMoveThroughTheViewer();
+    void keysMoveThroughTheViewer();
     void learntViewers_data();
     void learntViewers();
     void arrowKeysOpenWhatTheyHighlight();
@@ -237,8 +239,9 @@ void TestDictionaryTab::viewItShowsMemoryOrder()
     QVERIFY(!window.findChild<QWidget*>("recMemo")->isVisible());
 }
 
-// The View it button shows the list with the keys in it: End goes to the last line, Home back.
-void TestDictionaryTab::homeAndEndMoveThroughTheViewer()
+// The View it button shows the list with the keys in it: End goes to the last line, Home back,
+// and Ctrl+C after Ctrl+A copies every line in order.
+void TestDictionaryTab::keysMoveThroughTheViewer()
 {
     QByteArray lines;
     for (int n = 0; n < 300; ++n)
@@ -248,15 +251,21 @@ void TestDictionaryTab::homeAndEndMoveThroughTheViewer()
     WindowTest::openTab(window, 2);
     WindowTest::clickAt(
         window, WindowTest::centreOf(window, *WindowTest::child<QWidget>(window, "btView00")));
-    auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
+    auto* memo = WindowTest::child<QAbstractScrollArea>(window, "Memo1");
     QVERIFY(memo->isVisible());
+    QCOMPARE(QApplication::focusWidget(), memo);
     QScrollBar* bar = memo->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(bar->maximum() > 0);
+    QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QCOMPARE(bar->value(), 0);
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8(lines).trimmed().split("\r\n").join('\n'));
 }
 
 void TestDictionaryTab::learntViewers_data()
@@ -303,6 +312,7 @@ void TestDictionaryTab::learntViewers()
         window.store().LearntSL.append(line);
 
     QVERIFY(window.execute(action));
+    QTRY_VERIFY(window.findChild<QWidget*>("recMemo")->isVisible());
     QCOMPARE(viewerText(window), shown);
     QCOMPARE(viewerCount(window), count);
     QCOMPARE(viewerTitle(window), title);

@@ -10,11 +10,11 @@
 #include "WindowFixture.h"
 #include "WorkerLatch.h"
 
+#include "dictionaries/ListViewer.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <stdexcept>
@@ -105,6 +105,7 @@ private slots:
     void dictionaryCommandsWaitForASave();
     void learntCardsDuringASave_data();
     void learntCardsDuringASave();
+    void theLearntListIsMergedOnTheWorker();
     void aFailedSaveIsToldOnce_data();
     void aFailedSaveIsToldOnce();
     void aFailedLongOpenLeavesTheStore_data();
@@ -261,8 +262,8 @@ void TestWorkOrderings::learntCardsDuringASave()
     } else if (step == "view") {
         WindowTest::openTab(window, 2);
         WindowTest::clickChild(window, "btLearnt00");
-        QVERIFY(WindowTest::child<QWidget>(window, "recMemo")->isVisible());
-        QCOMPARE(WindowTest::child<QPlainTextEdit>(window, "Memo1")->toPlainText(), card);
+        QTRY_VERIFY(WindowTest::child<QWidget>(window, "recMemo")->isVisible());
+        QCOMPARE(WindowTest::child<ListViewer>(window, "recMemo")->text(), card);
     } else {
         WindowTest::doubleClickAt(
             window,
@@ -285,6 +286,36 @@ void TestWorkOrderings::learntCardsDuringASave()
         QVERIFY(learnt.contains(card.toUtf8()));
         QVERIFY(progress.contains(step == "reset" ? "Animals.txt=0" : "Animals.txt=1"));
     }
+}
+
+// The view of all learnt cards reads and sorts the learnt list on the worker: while it is held
+// there, the window shows the busy cursor and refuses changes of the dictionary, then shows the
+// merged list.
+void TestWorkOrderings::theLearntListIsMergedOnTheWorker()
+{
+    WorkerLatch latch(WorkerPoint::AfterSnapshot);
+    WindowFixture fixture;
+    QDir().mkpath(fixture.path("Vocadrill/Learnt"));
+    QFile learnt(fixture.path("Vocadrill/Learnt/Learnt.txt"));
+    QVERIFY(learnt.open(QIODevice::WriteOnly));
+    learnt.write("zebra = зебра\r\n");
+    learnt.close();
+    TFormVocadrill& window = fixture.startWith("Animals.txt", WindowTest::animals);
+    const QString card = learnOneCard(window);
+    longWork(window).setHold(latch.hold());
+    WindowTest::openTab(window, 2);
+    WindowTest::clickChild(window, "btLearnt00");
+    QTRY_VERIFY(latch.isHeld());
+    QVERIFY(busyCursor());
+    QVERIFY(!WindowTest::child<QWidget>(window, "recMemo")->isVisible());
+    QVERIFY(window.execute("Sort00"));
+    QCOMPARE(message(window), refusal());
+
+    latch.open();
+    QTRY_VERIFY(WindowTest::child<QWidget>(window, "recMemo")->isVisible());
+    QCOMPARE(WindowTest::child<ListViewer>(window, "recMemo")->text(),
+             QStringList({card, "zebra = зебра"}).join('\n'));
+    QVERIFY(!busyCursor());
 }
 
 void TestWorkOrderings::aFailedSaveIsToldOnce_data()
