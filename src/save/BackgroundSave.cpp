@@ -2,7 +2,9 @@
 
 #include "cards/DictionaryStore.h"
 #include "cards/FileError.h"
+#include "cards/ThreadHandoff.h"
 
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QPromise>
 
@@ -13,6 +15,13 @@ struct BackgroundSave::Job
     bool succeeded = false;
     QString error;
 };
+
+namespace {
+
+// The key under which the interface thread and the worker hand each other a save.
+const char handoff = 0;
+
+} // namespace
 
 BackgroundSave::BackgroundSave(DictionaryStore& store, TakeSnapshot take, QObject* parent)
     : QObject(parent), m_store(store), m_take(std::move(take))
@@ -34,6 +43,8 @@ void BackgroundSave::request()
     start();
 }
 
+// The outcome comes back by a watcher made here, on the interface thread, so that nothing the
+// worker makes crosses to this thread.
 void BackgroundSave::start()
 {
     auto job = std::make_shared<Job>();
@@ -42,7 +53,14 @@ void BackgroundSave::start()
     auto written = std::make_shared<QPromise<void>>();
     m_written = written->future();
     written->start();
-    m_pool.start([this, job, written, hold = m_hold] {
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, job, watcher] {
+        watcher->deleteLater();
+        deliver(job);
+    });
+    watcher->setFuture(m_written);
+    std::function<void()> write = [job, written, hold = m_hold] {
+        ThreadHandoff::takeOver(&handoff);
         try {
             holdAt(hold, WorkerPoint::AfterSnapshot);
             writeSnapshot(job->snapshot, hold);
@@ -53,10 +71,11 @@ void BackgroundSave::start()
             job->error = QString::fromLocal8Bit(error.what());
         }
         holdAt(hold, WorkerPoint::BeforeDeliver);
-        QMetaObject::invokeMethod(
-            this, [this, job] { deliver(job); }, Qt::QueuedConnection);
+        ThreadHandoff::handOver(&handoff);
         written->finish();
-    });
+    };
+    ThreadHandoff::handOver(&handoff);
+    m_pool.start(std::move(write));
 }
 
 void BackgroundSave::deliver(std::shared_ptr<Job> job)
@@ -64,6 +83,7 @@ void BackgroundSave::deliver(std::shared_ptr<Job> job)
     // The outcome of a save that waitForRunning has already handed out.
     if (job != m_job)
         return;
+    ThreadHandoff::takeOver(&handoff);
     m_job.reset();
     m_store.ownFilesWritten(job->snapshot.files, job->succeeded);
     if (job->succeeded) {

@@ -1,5 +1,6 @@
 #include "widgets/LongWork.h"
 
+#include "cards/ThreadHandoff.h"
 #include "widgets/ErrorBoundary.h"
 
 #include <QEventLoop>
@@ -9,7 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <exception>
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int barDelayMs = 300;
 constexpr qsizetype releaseSlice = 20000;
+// The key under which the interface thread and the worker hand each other the work.
+const char handoff = 0;
 
 } // namespace
 
@@ -73,6 +77,7 @@ void LongWork::start(const std::function<void()>& compute, std::function<void()>
     // A failure on the worker is shown on this thread, where the apply step would have run.
     auto failure = std::make_shared<std::exception_ptr>();
     m_apply = [apply = std::move(apply), failed = std::move(failed), failure] {
+        ThreadHandoff::takeOver(&handoff);
         if (*failure) {
             if (failed)
                 failed();
@@ -83,7 +88,11 @@ void LongWork::start(const std::function<void()>& compute, std::function<void()>
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     m_barDelay.start();
     emit started();
-    m_watcher.setFuture(QtConcurrent::run([compute, failure, hold = m_hold] {
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    m_watcher.setFuture(done->future());
+    std::function<void()> work = [compute, failure, done, hold = m_hold] {
+        ThreadHandoff::takeOver(&handoff);
         try {
             holdAt(hold, WorkerPoint::AfterSnapshot);
             compute();
@@ -91,7 +100,11 @@ void LongWork::start(const std::function<void()>& compute, std::function<void()>
             *failure = std::current_exception();
         }
         holdAt(hold, WorkerPoint::BeforeDeliver);
-    }));
+        ThreadHandoff::handOver(&handoff);
+        done->finish();
+    };
+    ThreadHandoff::handOver(&handoff);
+    QThreadPool::globalInstance()->start(std::move(work));
 }
 
 void LongWork::waitFor(QFuture<void> running, std::function<void()> apply)
