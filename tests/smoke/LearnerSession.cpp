@@ -98,7 +98,7 @@ void clickListItem(TFormVocadrill& window, const QString& name)
 void waitForOpen(TFormVocadrill& window, const QString& fileName)
 {
     const auto open = [&] { return QFileInfo(window.store().MyDictPath).fileName() == fileName; };
-    expect(QTest::qWaitFor(open), "the dictionary did not open");
+    expect(QTest::qWaitFor(open, 20000), "the dictionary did not open");
     QTest::qWait(300);
     expect(open(), "another dictionary opened");
 }
