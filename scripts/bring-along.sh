@@ -6,24 +6,15 @@
 # Usage: bring-along.sh <old program folder> <program folder>
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/learner-files.sh"
+
 [ -d "$1" ] || exit 0
 old=$(cd "$1" && pwd -P)
 new=$(cd "$2" && pwd -P)
 
-# What the program writes beside itself; everything else there ships with it.
-learner_files=(Vocadrill Data/DataFile Data/LearntNumbers.ini Data/BGName.txt Data/TxtName.txt
-               Data/History.txt Data/HistorySeconds.txt Data/FormChangeNotice.ini Data/Backgrounds
-               Data/Backups)
-
-holds_learner_files() {
-    local f
-    for f in "${learner_files[@]}"; do
-        [ -e "$1/$f" ] && return 0
-    done
-    return 1
-}
-holds_learner_files "$old" || exit 0
-if holds_learner_files "$new"; then
+mapfile -t found < <(learner_files_in "$old")
+[ ${#found[@]} -gt 0 ] || exit 0
+if [ -n "$(learner_files_in "$new")" ]; then
     echo "Note: $old still holds learner files of earlier runs; the program uses those in $new." >&2
     exit 0
 fi
@@ -32,8 +23,7 @@ fi
 # every one is whole: a failed copy leaves the program folder as it was.
 stage=$(mktemp -d "$new/.bringing-along.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
-for f in "${learner_files[@]}"; do
-    [ -e "$old/$f" ] || continue
+for f in "${found[@]}"; do
     mkdir -p "$stage/$(dirname "$f")"
     cp -a "$old/$f" "$stage/$f"
     if ! diff -r --no-dereference "$old/$f" "$stage/$f" > /dev/null; then
@@ -43,15 +33,15 @@ for f in "${learner_files[@]}"; do
 done
 
 # The progress store names each dictionary by its full path: the counts follow the dictionaries.
-store="$stage/Data/LearntNumbers.ini"
-if [ -f "$store" ]; then
-    from="$old/Vocadrill/" to="$new/Vocadrill/" LC_ALL=C awk '
+store=${learner_file[ProgressStore]}
+dictionaries=${learner_file[Dictionaries]}
+if [ -f "$stage/$store" ]; then
+    from="$old/$dictionaries/" to="$new/$dictionaries/" LC_ALL=C awk '
         index($0, ENVIRON["from"]) == 1 { $0 = ENVIRON["to"] substr($0, length(ENVIRON["from"]) + 1) }
-        { print }' "$old/Data/LearntNumbers.ini" > "$store"
+        { print }' "$old/$store" > "$stage/$store"
 fi
 
-for f in "${learner_files[@]}"; do
-    [ -e "$stage/$f" ] || continue
+for f in "${found[@]}"; do
     mkdir -p "$new/$(dirname "$f")"
     mv "$stage/$f" "$new/$f"
 done

@@ -1,7 +1,7 @@
 #include "cards/DataPaths.h"
 
 #include "cards/FileError.h"
-#include "cards/FileNames.h"
+#include "cards/LearnerFiles.h"
 #include "cards/TextFile.h"
 
 #include <QCoreApplication>
@@ -68,23 +68,24 @@ DataPaths PrepareDataFolders(const QString& exeDir, const QString& documentsDir)
     p.ExeDir = QDir::cleanPath(QDir(exeDir).absolutePath());
 
     p.DataDir = join(p.ExeDir, "Data");
-    p.DataFilePath = join(p.DataDir, "DataFile");
+    p.DataFilePath = join(p.ExeDir, LearnerFiles::SettingsRecord);
     makeMissingFolder(p.DataDir);
 
     p.ShippedDictDir = join(p.DataDir, "OriginalDictionaries");
     makeMissingFolder(p.ShippedDictDir);
 
-    p.DictDir = join(p.ExeDir, BareFileName("Vocadrill.exe"));
+    p.DictDir = join(p.ExeDir, LearnerFiles::Dictionaries);
 
     p.ShippedPhoneticDir = join(p.DataDir, "OriginalPhonetic");
-    p.BackgroundsDir = join(p.DataDir, "Backgrounds");
+    p.BackgroundsDir = join(p.ExeDir, LearnerFiles::Backgrounds);
+    p.BackupsDir = join(p.ExeDir, LearnerFiles::Backups);
     p.LastDictFilePath = documentsDir.isEmpty() ? QStringLiteral("LastDictFileName")
                                                 : join(documentsDir, "LastDictFileName");
-    p.BGNamePath = join(p.DataDir, "BGName.txt");
-    p.TxtNamePath = join(p.DataDir, "TxtName.txt");
-    p.LearntNumbersPath = join(p.DataDir, "LearntNumbers.ini");
-    p.HistoryPath = join(p.DataDir, "History.txt");
-    p.FormChangeNoticePath = join(p.DataDir, "FormChangeNotice.ini");
+    p.BGNamePath = join(p.ExeDir, LearnerFiles::PictureFolder);
+    p.TxtNamePath = join(p.ExeDir, LearnerFiles::ImportFolder);
+    p.LearntNumbersPath = join(p.ExeDir, LearnerFiles::ProgressStore);
+    p.HistoryPath = join(p.ExeDir, LearnerFiles::History);
+    p.FormChangeNoticePath = join(p.ExeDir, LearnerFiles::FormChangeNotice);
     p.SoundPath = join(p.DataDir, "Sound.wav");
     p.HelpPath = join(p.DataDir, "Help.txt");
     p.HelpEnPath = join(p.DataDir, "Help.En.txt");

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every data path of the program, built once at start-up. All derive from the executable's
-// folder, except the pointer to the last dictionary, which lies in the documents folder.
+// folder, except the pointer to the last dictionary, which lies in the documents folder; those of
+// the learner's files come from their list (learner-files.txt).
 struct DataPaths
 {
     QString ExeDir;
@@ -18,6 +19,7 @@ struct DataPaths
     QString UserPhoneticDir;
     QString PhoneticPath;
     QString BackgroundsDir;
+    QString BackupsDir;
     QString BGNamePath;
     QString TxtNamePath;
     QString LearntNumbersPath;

@@ -31,8 +31,7 @@ QString folderOf(const QString& path)
 } // namespace
 
 DictionaryStore::DictionaryStore(DataPaths paths, QObject* parent)
-    : QObject(parent), m_paths(std::move(paths)),
-      m_backups(m_paths.DataDir + QLatin1String("/Backups"))
+    : QObject(parent), m_paths(std::move(paths)), m_backups(m_paths.BackupsDir)
 {
     connect(&MyDictSL, &StringList::Changed, this, [this] {
         m_dictModified = true;

@@ -2,6 +2,7 @@
 
 #include "cards/FileError.h"
 #include "cards/FileNames.h"
+#include "cards/LearnerFiles.h"
 #include "cards/TextFile.h"
 
 #include <QDir>
@@ -50,16 +51,22 @@ bool writable(const QString& name)
     return !name.contains(u'\n') && !name.contains(u'\r');
 }
 
+// The seconds file and the damaged file kept aside take their names from the list of learner
+// files; the latter has the time for its "*".
 QString secondsPathOf(const QString& historyPath)
 {
-    return QFileInfo(historyPath).dir().filePath(QStringLiteral("HistorySeconds.txt"));
+    return QFileInfo(historyPath)
+        .dir()
+        .filePath(QFileInfo(LearnerFiles::HistorySeconds).fileName());
 }
 
 // A free name for the damaged file beside it.
 QString asidePathOf(const QString& path, const QDateTime& now)
 {
     const QString stem = QFileInfo(path).dir().filePath(
-        QStringLiteral("History unreadable ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+        QFileInfo(LearnerFiles::HistoryUnreadable)
+            .completeBaseName()
+            .replace(u'*', now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
     QString aside = stem + QLatin1String(".txt");
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = NumberedTxtName(stem, n);

@@ -93,6 +93,7 @@ void TestDataFolders::firstStartInEmptyFolder()
     QCOMPARE(p.LearntPath, exe.path() + "/Vocadrill/Learnt/Learnt.txt");
     QCOMPARE(p.PhoneticPath, exe.path() + "/Data/OriginalPhonetic/Phonetic.txt");
     QCOMPARE(p.LearntNumbersPath, exe.path() + "/Data/LearntNumbers.ini");
+    QCOMPARE(p.BackupsDir, exe.path() + "/Data/Backups");
     QCOMPARE(p.LastDictFilePath, docs.path() + "/LastDictFileName");
     QCOMPARE(QDir(p.DictDir).entryList(QDir::Files), QStringList());
     QVERIFY(!QFileInfo::exists(p.DataFilePath));

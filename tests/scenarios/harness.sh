@@ -6,6 +6,7 @@
 set -euo pipefail
 
 scenarios=$(dirname "${BASH_SOURCE[0]}")
+source "$scenarios/../../scripts/learner-files.sh"
 program=$WORK/program
 dictionaries=$program/Vocadrill
 learnt_list=$dictionaries/Learnt/Learnt.txt
@@ -24,6 +25,7 @@ install_program()
     cp -r "$PROGRAM_BUILT/Data" "$program/"
     rm -rf "$data/OriginalDictionaries"
     mkdir -p "$data/OriginalDictionaries"
+    folder_entries "$program" >"$WORK/installed"
 }
 
 # write_dictionary NAME LINE...: a dictionary as the program saves one (UTF-8 mark, CR LF).
@@ -280,9 +282,12 @@ check()
     fi
 }
 
-# Ends the scenario: fails when a check did.
+# Ends the scenario: fails when a check did, or when the program wrote a file beside itself that
+# the list of learner files does not name.
 finish()
 {
+    check "files beside the program that are not learner files" "" \
+        "$(files_not_listed "$program" "$WORK/installed" | paste -sd'|')"
     if [ "$failures" -ne 0 ]; then
         echo "$failures check(s) failed; the program's output:"
         cat "$WORK/program.log"

@@ -1,36 +1,32 @@
 # Sourced by the smoke tests of the installed program: a scratch folder, $work, removed on exit,
-# and the helpers below.
+# the list of learner files (scripts/learner-files.sh), and the helpers below.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/learner-files.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# write_learner_files <program folder> writes, beside a program that has started once, the files
-# a learner's use leaves there, as the program writes them: a card learnt (its line moved to the
-# end and added to the learnt list), a shipped dictionary deleted, a new one, an own phonetic
-# dictionary, a backup, the settings record, the progress store, a background picture and the
-# remembered folders.
-write_learner_files() {
-    local home=$1 dicts=$1/Vocadrill data=$1/Data
-    local dict="$dicts/500 common words.txt"
-    { tail -n +2 "$dict"; head -n 1 "$dict"; } > "$dict.new"
-    mv "$dict.new" "$dict"
-    tail -n 1 "$dict" > "$dicts/Learnt/Learnt.txt"
-    rm "$dicts/Travel phrases.txt"
-    printf '\xef\xbb\xbfown = своё\r\n' > "$dicts/My words.txt"
-    mkdir -p "$dicts/Phonetic"
-    printf 'own [əʊn]\r\n' > "$dicts/Phonetic/Phonetic.txt"
-    mkdir -p "$data/Backups"
-    cp "$data/OriginalDictionaries/500 common words.txt" \
-       "$data/Backups/500 common words 2026-01-01 10-00-00.txt"
-    head -c 624 /dev/urandom > "$data/DataFile"
-    printf '\xef\xbb\xbf[Learnt]\r\n%s=7\r\n' "$dict" > "$data/LearntNumbers.ini"
-    head -c 4096 /dev/urandom > "$data/Backgrounds/1/picture.png"
-    printf '%s' "$home" > "$data/BGName.txt"
-    printf '%s' "$dicts" > "$data/TxtName.txt"
-    printf '\xef\xbb\xbf2026-01-01\t500 common words.txt\t40\t1\t12\r\n' > "$data/History.txt"
-    printf '\xef\xbb\xbf2026-01-01\t500 common words.txt\t42\r\n' > "$data/HistorySeconds.txt"
+# learner_session <session program> <program folder>: a learner's short use of a program that has
+# started once, in the real window, off screen with a home of its own; the program writes every
+# learner file there (see LearnerSession.cpp).
+learner_session() {
+    mkdir -p "$work/session/home"
+    HOME="$work/session/home" XDG_CONFIG_HOME="$work/session/home/.config" \
+        QT_QPA_PLATFORM=offscreen "$1" "$2" "$work/session" || fail "the learner's session failed"
+}
+
+# check_learner_files <program folder> <its entries as installed>: the program wrote every file
+# of the list of learner files, save those of a damaged file, and nothing beside itself that the
+# list does not name.
+check_learner_files() {
+    local f unlisted
+    for f in "${learner_files[@]}"; do
+        [[ $f == *'*'* || -e "$1/$f" ]] || fail "the learner's session left no $f"
+    done
+    unlisted=$(files_not_listed "$1" "$2")
+    [ -z "$unlisted" ] ||
+        fail "the program wrote files that the list of learner files does not name: $unlisted"
 }
 
 # start_once <program or a link to it> <scratch folder>: starts the program once, off screen with
