@@ -32,8 +32,8 @@ void TFormOpenPictureDialog::MyShow(QWidget* parent, const ShowPicture& show)
 void TFormOpenPictureDialog::OK0Execute(const QString& picked, const ShowPicture& show)
 {
     const DecodedPicture decoded = decodePicture(picked);
-    if (decoded.image.isNull())
-        throw FileError(decoded.error);
+    if (decoded.error)
+        throw *decoded.error;
     FileName = picked;
     m_folder.pick(picked);
     show(BackgroundPictureFile::opaque(decoded.image));

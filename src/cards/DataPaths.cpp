@@ -4,7 +4,6 @@
 #include "cards/LearnerFiles.h"
 #include "cards/TextFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,8 +18,7 @@ QString join(const QString& folder, const QString& name)
 
 [[noreturn]] void cannotCreate(const QString& folder)
 {
-    throw FileError(QStringLiteral("%1: %2").arg(
-        folder, QCoreApplication::translate("DataPaths", "cannot create the folder")));
+    throw FileError(FileError::Operation::CreateFolder, folder);
 }
 
 void makeFolder(const QString& folder)
@@ -54,7 +52,7 @@ void copyTree(const QString& from, const QString& to)
         }
         QFile file(entry.filePath());
         if (!file.copy(target))
-            throw FileError(QStringLiteral("%1: %2").arg(entry.filePath(), file.errorString()));
+            throw FileError(FileError::Operation::Copy, entry.filePath(), file.errorString());
     }
     if (!QDir().rename(partial, to))
         cannotCreate(to);

@@ -4,7 +4,6 @@
 #include "cards/FileNames.h"
 #include "cards/TextFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +18,6 @@ const QString stampFormat = QStringLiteral("yyyy-MM-dd HH.mm.ss");
 QString dictNameOf(const QString& dictPath)
 {
     return QFileInfo(dictPath).completeBaseName();
-}
-
-[[noreturn]] void fail(const QString& path, const QString& reason)
-{
-    throw FileError(QStringLiteral("%1: %2").arg(path, reason));
 }
 
 } // namespace
@@ -43,8 +37,7 @@ void DictionaryBackups::beforeRewrite(const QString& dictPath)
         return;
     }
     if (!QDir().mkpath(m_folder))
-        fail(m_folder,
-             QCoreApplication::translate("DictionaryBackups", "cannot create the folder"));
+        throw FileError(FileError::Operation::CreateFolder, m_folder);
 
     const QString name = dictNameOf(dictPath);
     const QString stem = m_folder + u'/' + name + u' ' + m_clock().toString(stampFormat);

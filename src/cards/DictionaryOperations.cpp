@@ -38,6 +38,6 @@ QString CopyDictionaryFile(const QString& dictPath, const QString& dictDir)
     const QString copy = FreeCopyPath(dictPath, dictDir);
     QFile source(dictPath);
     if (!source.copy(copy))
-        throw FileError(QStringLiteral("%1: %2").arg(dictPath, source.errorString()));
+        throw FileError(FileError::Operation::Copy, dictPath, source.errorString());
     return copy;
 }

@@ -77,11 +77,6 @@ QString decodeMarked(QByteArrayView bytes, const LegacyEncoding& encoding, bool 
     return decodeWithoutMark(bytes, encoding, preferUtf8, failed);
 }
 
-[[noreturn]] void fail(const QString& path, const QString& reason)
-{
-    throw FileError(QStringLiteral("%1: %2").arg(path, reason));
-}
-
 // Opens a file for an atomic rewrite. A folder that vanished while the program ran is made
 // again, so that what is in memory still reaches the disk.
 void openForWriting(QSaveFile& file, const QString& path)
@@ -90,7 +85,7 @@ void openForWriting(QSaveFile& file, const QString& path)
         return;
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly))
-        fail(path, file.errorString());
+        throw FileError(FileError::Operation::Write, path, file.errorString());
 }
 
 // Writes all of bytes. A short write is continued, so that a disk that fills up or a size
@@ -100,7 +95,7 @@ void writeAll(QSaveFile& file, const QString& path, QByteArrayView bytes)
     while (!bytes.isEmpty()) {
         const qint64 written = file.write(bytes.data(), bytes.size());
         if (written <= 0)
-            fail(path, file.errorString());
+            throw FileError(FileError::Operation::Write, path, file.errorString());
         bytes = bytes.sliced(written);
     }
 }
@@ -108,7 +103,7 @@ void writeAll(QSaveFile& file, const QString& path, QByteArrayView bytes)
 void commit(QSaveFile& file, const QString& path)
 {
     if (!file.commit())
-        fail(path, file.errorString());
+        throw FileError(FileError::Operation::Write, path, file.errorString());
 }
 
 // Calls line with each line of text, which ends with a line break or is the end of the file's
@@ -195,7 +190,7 @@ bool readUtf8Lines(QFile& file, const LegacyEncoding& encoding, bool (*keep)(QSt
         bytes.resize(kept + PieceBytes);
         const qint64 got = file.read(bytes.data() + kept, PieceBytes);
         if (got < 0)
-            fail(file.fileName(), file.errorString());
+            throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
         bytes.truncate(kept + got);
         if (first) {
             first = false;
@@ -234,14 +229,14 @@ bool readUtf8Lines(QFile& file, const LegacyEncoding& encoding, bool (*keep)(QSt
 void openForReading(QFile& file)
 {
     if (!file.open(QIODevice::ReadOnly))
-        fail(file.fileName(), file.errorString());
+        throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
 }
 
 QByteArray readAll(QFile& file)
 {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        fail(file.fileName(), file.errorString());
+        throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
     return bytes;
 }
 
@@ -270,7 +265,8 @@ QString decodeByLine(QByteArrayView bytes, const LegacyEncoding& encoding)
     QList<QByteArrayView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
             lines.append(bytes.sliced(start, i + 1 - start));
             start = i + 1;
         }
@@ -334,7 +330,7 @@ Lines readLinesAs(const QString& path, const LegacyEncoding& encoding,
     ReadForm read;
     if (!readUtf8Lines(file, encoding, keep, lines, read.refusedLines)) {
         if (!file.seek(0))
-            fail(path, file.errorString());
+            throw FileError(FileError::Operation::Read, path, file.errorString());
         const QByteArray bytes = readAll(file);
         read.utf8 = std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
         read.refusedLines = appendLines(beforeNul(textOf(bytes, encoding)), lines, keep);
@@ -426,14 +422,14 @@ void copyFile(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        fail(from, source.errorString());
+        throw FileError(FileError::Operation::Read, from, source.errorString());
     QSaveFile copy(to);
     openForWriting(copy, to);
     QByteArray chunk;
     while (!(chunk = source.read(1 << 20)).isEmpty())
         writeAll(copy, to, chunk);
     if (source.error() != QFileDevice::NoError)
-        fail(from, source.errorString());
+        throw FileError(FileError::Operation::Read, from, source.errorString());
     commit(copy, to);
 }
 

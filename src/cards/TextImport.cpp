@@ -57,8 +57,7 @@ QString copyIntoDictionaries(const QString& pickedPath, const QString& dictDir)
     const QString target = freeTarget(pickedPath, dictDir);
     QFile source(pickedPath);
     if (!source.copy(target))
-        throw FileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(pickedPath),
-                                                     source.errorString()));
+        throw FileError(FileError::Operation::Copy, pickedPath, source.errorString());
     return target;
 }
 

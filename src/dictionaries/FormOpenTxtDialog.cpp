@@ -7,16 +7,13 @@
 #include "widgets/FilePicker.h"
 #include "widgets/LongWork.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // A file that is not text is refused before anything is copied.
 QString copyIfText(const QString& picked, const QString& dictDir, const LegacyEncoding& encoding)
 {
     if (!TextImport::isText(picked, encoding))
-        throw FileError(TFormOpenTxtDialog::tr("%1 is not a word list: it is not a text file")
-                            .arg(QFileInfo(picked).fileName()));
+        throw FileError(FileError::Operation::ImportWordList, picked);
     return TextImport::copyIntoDictionaries(picked, dictDir);
 }
 

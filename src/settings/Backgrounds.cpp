@@ -1,6 +1,5 @@
 #include "settings/Backgrounds.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -84,19 +83,14 @@ DecodedPicture decodePicture(const QString& path)
     reader.setAutoTransform(true);
 
     const QSize size = reader.size();
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        const QString tooLarge = QCoreApplication::translate(
-            "Backgrounds", "the picture is %1 × %2 pixels, more than %3 × %3 allowed");
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide)
         return {{},
-                QStringLiteral("%1: %2").arg(
-                    QDir::toNativeSeparators(path),
-                    tooLarge.arg(size.width()).arg(size.height()).arg(MaxPictureSide))};
-    }
+                FileError(FileError::Operation::ShowPicture, path,
+                          FileError::pictureTooLarge(size.width(), size.height(), MaxPictureSide))};
 
     QImage image;
     if (!reader.read(&image))
-        return {{},
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reader.errorString())};
+        return {{}, FileError(FileError::Operation::ShowPicture, path, reader.errorString())};
     return {image, {}};
 }
 
@@ -116,7 +110,8 @@ ShownBackgrounds ShowBackgrounds(const QString& backgroundsDir, int mode, const 
         if (half.choice.source != BackgroundChoice::Source::Colour) {
             DecodedPicture decoded = decodePicture(half.choice.picturePath);
             half.picture = std::move(decoded.image);
-            half.error = std::move(decoded.error);
+            if (decoded.error)
+                half.error = decoded.error->message();
         }
         return half;
     };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "cards/FileError.h"
 #include "settings/SettingsRecord.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The two halves of the play screen: the question above, the answer below.
 enum class ScreenHalf
@@ -59,11 +62,11 @@ inline constexpr int MaxPictureSide = 8192;
 // 8 bits per channel within the side limit.
 inline constexpr int PictureAllocationLimitMb = 256;
 
-// A decoded picture, or the reason it could not be decoded (with the file's path).
+// A decoded picture, or why it could not be decoded.
 struct DecodedPicture
 {
     QImage image;
-    QString error;
+    std::optional<FileError> error;
 };
 
 // Decodes a picture file of any format Qt reads. A file that is not a picture, or whose
@@ -71,7 +74,7 @@ struct DecodedPicture
 DecodedPicture decodePicture(const QString& path);
 
 // One half as the play screen should show it. When the picture could not be decoded, picture
-// is null and error says why: the half keeps the picture it has.
+// is null and error says why, in words: the half keeps the picture it has.
 struct ShownHalf
 {
     BackgroundChoice choice;

@@ -102,17 +102,19 @@ namespace {
 const char* tileTip(const QString& actionName)
 {
     static const QHash<QString, const char*> tips{
-        {"Next0", QT_TR_NOOP("The next card")},
-        {"Remind0", QT_TR_NOOP("Show the other side")},
-        {"SideLearnt0", QT_TR_NOOP("This side is learnt (double-click)")},
-        {"FullScreen0", QT_TR_NOOP("Full screen on or off")},
-        {"Learnt0", QT_TR_NOOP("The card is learnt: it is removed from the dictionary and added "
-                               "to the learnt list")},
-        {"Edit0", QT_TR_NOOP("Edit this card")},
-        {"Delete0", QT_TR_NOOP("Delete this card from the dictionary")},
-        {"New0", QT_TR_NOOP("Add a new card")},
-        {"Undo0", QT_TR_NOOP("Bring back the last card removed (Ctrl+Z)")},
-        {"Say0", QT_TR_NOOP("Say the side shown (S)")},
+        {"Next0", QT_TRANSLATE_NOOP("ActionsPanel", "The next card")},
+        {"Remind0", QT_TRANSLATE_NOOP("ActionsPanel", "Show the other side")},
+        {"SideLearnt0", QT_TRANSLATE_NOOP("ActionsPanel", "This side is learnt (double-click)")},
+        {"FullScreen0", QT_TRANSLATE_NOOP("ActionsPanel", "Full screen on or off")},
+        {"Learnt0",
+         QT_TRANSLATE_NOOP("ActionsPanel",
+                           "The card is learnt: it is removed from the dictionary and added "
+                           "to the learnt list")},
+        {"Edit0", QT_TRANSLATE_NOOP("ActionsPanel", "Edit this card")},
+        {"Delete0", QT_TRANSLATE_NOOP("ActionsPanel", "Delete this card from the dictionary")},
+        {"New0", QT_TRANSLATE_NOOP("ActionsPanel", "Add a new card")},
+        {"Undo0", QT_TRANSLATE_NOOP("ActionsPanel", "Bring back the last card removed (Ctrl+Z)")},
+        {"Say0", QT_TRANSLATE_NOOP("ActionsPanel", "Say the side shown (S)")},
     };
     return tips.value(actionName, "");
 }

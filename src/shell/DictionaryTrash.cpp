@@ -10,11 +10,6 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QString& reason)
-{
-    throw FileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
 // The desktop trash keeps a note of each file's former place beside its "files" folder, in
 // "info"; a file taken back out of the trash takes its note along.
 void removeTrashNote(const QString& fileInTrash)
@@ -47,7 +42,7 @@ QString moveToBackups(const QString& from, const QString& name, const QString& b
                  QStringLiteral(".txt"));
     QFile file(from);
     if (!file.rename(target))
-        fail(from, file.errorString());
+        throw FileError(FileError::Operation::Move, from, file.errorString());
     return target;
 }
 
@@ -89,7 +84,7 @@ DictionaryTrash::Kept DictionaryTrash::bringBack()
     if (!file.rename(target)) {
         if (!file.exists())
             m_kept.removeLast();
-        fail(kept.keptAt, file.errorString());
+        throw FileError(FileError::Operation::Move, kept.keptAt, file.errorString());
     }
     if (kept.inTrash)
         removeTrashNote(kept.keptAt);

@@ -276,6 +276,14 @@ constexpr Row addedRussianRows[] = {
     {"No deleted dictionary to bring back", "Нет удалённого словаря, который можно вернуть"},
     {"%1 is not a word list: it is not a text file",
      "«%1» — не список слов: это не текстовый файл"},
+    // What could not be done to a file.
+    {"cannot read the file", "не удаётся прочитать файл"},
+    {"cannot write the file", "не удаётся записать файл"},
+    {"cannot copy the file", "не удаётся скопировать файл"},
+    {"cannot move the file", "не удаётся переместить файл"},
+    {"cannot delete the file", "не удаётся удалить файл"},
+    {"cannot show the picture", "не удаётся показать рисунок"},
+    {"cannot save the picture", "не удаётся сохранить рисунок"},
 };
 
 } // namespace

@@ -12,22 +12,28 @@ struct Message
 };
 
 constexpr Message messages[] = {
-    {"msSelectDictionaryToLearn", QT_TR_NOOP("Select dictionary to learn")},
-    {"msNotVocabula", QT_TR_NOOP("Not vocabula!")},
-    {"msThereAreNoProperLinesInThisFile", QT_TR_NOOP("There are no proper lines in this file")},
-    {"msAreYouSure", QT_TR_NOOP("Are you sure?")},
-    {"msNoWordsInDictionary", QT_TR_NOOP("No words in dictionary")},
-    {"msMixed", QT_TR_NOOP("Mixed")},
-    {"msSorted", QT_TR_NOOP("Sorted")},
-    {"msSavedAsUtf8", QT_TR_NOOP("Saved as UTF-8")},
-    {"msLineNotCardLeftOut", QT_TR_NOOP("1 line that is not a card was left out")},
-    {"msLinesNotCardsLeftOut", QT_TR_NOOP("%1 lines that are not cards were left out")},
-    {"msOriginalIn", QT_TR_NOOP("the original is in %1")},
+    {"msSelectDictionaryToLearn", QT_TRANSLATE_NOOP("MessageLabels", "Select dictionary to learn")},
+    {"msNotVocabula", QT_TRANSLATE_NOOP("MessageLabels", "Not vocabula!")},
+    {"msThereAreNoProperLinesInThisFile",
+     QT_TRANSLATE_NOOP("MessageLabels", "There are no proper lines in this file")},
+    {"msAreYouSure", QT_TRANSLATE_NOOP("MessageLabels", "Are you sure?")},
+    {"msNoWordsInDictionary", QT_TRANSLATE_NOOP("MessageLabels", "No words in dictionary")},
+    {"msMixed", QT_TRANSLATE_NOOP("MessageLabels", "Mixed")},
+    {"msSorted", QT_TRANSLATE_NOOP("MessageLabels", "Sorted")},
+    {"msSavedAsUtf8", QT_TRANSLATE_NOOP("MessageLabels", "Saved as UTF-8")},
+    {"msLineNotCardLeftOut",
+     QT_TRANSLATE_NOOP("MessageLabels", "1 line that is not a card was left out")},
+    {"msLinesNotCardsLeftOut",
+     QT_TRANSLATE_NOOP("MessageLabels", "%1 lines that are not cards were left out")},
+    {"msOriginalIn", QT_TRANSLATE_NOOP("MessageLabels", "the original is in %1")},
     {"msMakeCards",
-     QT_TR_NOOP("This file has no card lines, but most of its lines are two fields. Make them "
-                "into cards, first field = second field?")},
+     QT_TRANSLATE_NOOP(
+         "MessageLabels",
+         "This file has no card lines, but most of its lines are two fields. Make them "
+         "into cards, first field = second field?")},
     {"msCardNotInDictionary",
-     QT_TR_NOOP("This card is not in the open dictionary: nothing was taken out")},
+     QT_TRANSLATE_NOOP("MessageLabels",
+                       "This card is not in the open dictionary: nothing was taken out")},
 };
 
 } // namespace

@@ -79,7 +79,8 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent)
 
 void TopBar::retranslate()
 {
-    const char* modes[] = {"Learning", "Repeating", "Repeating2"};
+    const char* modes[] = {QT_TR_NOOP("Learning"), QT_TR_NOOP("Repeating"),
+                           QT_TR_NOOP("Repeating2")};
     for (int i = 0; i < 3; ++i)
         m_learning->setItemText(i, tr(modes[i]));
     m_caption->setText(tr("Auto"));

@@ -224,9 +224,11 @@ void TestBadInput::pictures()
     write(path, bytes);
     const DecodedPicture decoded = decodePicture(path);
     if (decoded.image.isNull()) {
-        QVERIFY2(decoded.error.startsWith(path + ": "), qPrintable(decoded.error));
+        QVERIFY(decoded.error);
+        QVERIFY2(decoded.error->message().startsWith(path + ": "),
+                 qPrintable(decoded.error->message()));
     } else {
-        QVERIFY(decoded.error.isEmpty());
+        QVERIFY(!decoded.error);
         QVERIFY(decoded.image.width() <= MaxPictureSide);
         QVERIFY(decoded.image.height() <= MaxPictureSide);
     }

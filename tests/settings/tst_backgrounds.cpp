@@ -195,7 +195,7 @@ void TestBackgrounds::presets()
     QFETCH(bool, light);
 
     const DecodedPicture decoded = decodePicture(presetPicturePath(tile));
-    QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+    QVERIFY2(!decoded.error, qPrintable(decoded.error ? decoded.error->message() : QString()));
     const QImage& image = decoded.image;
     QCOMPARE(image.size(), size);
 
@@ -241,10 +241,14 @@ void TestBackgrounds::refusedPictures()
 
     const DecodedPicture decoded = decodePicture(fixture(fixtureName));
     QVERIFY(decoded.image.isNull());
-    QVERIFY2(decoded.error.startsWith(QDir::toNativeSeparators(fixture(fixtureName)) + ": "),
-             qPrintable(decoded.error));
-    QVERIFY(decoded.error.size() > fixture(fixtureName).size() + 2);
-    QVERIFY2(decoded.error.contains(mentions), qPrintable(decoded.error));
+    QVERIFY(decoded.error);
+    QCOMPARE(decoded.error->operation(), FileError::Operation::ShowPicture);
+    QCOMPARE(decoded.error->path(), fixture(fixtureName));
+    const QString message = decoded.error->message();
+    QVERIFY2(message.startsWith(QDir::toNativeSeparators(fixture(fixtureName)) + ": "),
+             qPrintable(message));
+    QVERIFY(!decoded.error->reason().isEmpty());
+    QVERIFY2(message.contains(mentions), qPrintable(message));
 }
 
 // An undecodable picture file of one half gives a message; the other half is still shown.
