@@ -96,7 +96,7 @@ void TestSettingsTable::reservedByteHoldsASwitch()
                         .items = {0, 1},
                         .defaultValue = 0};
     QVERIFY(isModeSetting(added));
-    DataRecord record = defaultDataRecord();
+    DataRecord record;
     record.Settings[1].Boolean0 = 0x10;
     QCOMPARE(settingValue(record, added, 0), 0);
     QCOMPARE(settingValue(record, added, 1), 1);
