@@ -72,7 +72,7 @@ QWidget* SettingsScreen::addPage(const char* objectName, const char* title)
     return page;
 }
 
-QComboBox* SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
+void SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
 {
     auto* box = new QComboBox(form->parentWidget());
     box->setObjectName(QString::fromLatin1(setting.control));
@@ -80,12 +80,14 @@ QComboBox* SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
     auto* caption = new QLabel(form->parentWidget());
     caption->setBuddy(box);
     m_labels.append({caption, setting.label});
-    m_tips.append({caption, setting.tip});
-    m_tips.append({box, setting.tip});
+    if (setting.tip) {
+        m_tips.append({caption, setting.tip});
+        m_tips.append({box, setting.tip});
+    }
     bind(setting, box);
     if (!setting.unit) {
         form->addRow(caption, box);
-        return box;
+        return;
     }
     auto* field = new QHBoxLayout;
     field->addWidget(box);
@@ -94,10 +96,9 @@ QComboBox* SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
     m_labels.append({unitLabel, setting.unit});
     field->addWidget(unitLabel);
     form->addRow(caption, field);
-    return box;
 }
 
-QCheckBox* SettingsScreen::addSwitch(QLayout* layout, const Setting& setting)
+void SettingsScreen::addSwitch(QLayout* layout, const Setting& setting)
 {
     auto* box = new QCheckBox(layout->parentWidget());
     box->setObjectName(QString::fromLatin1(setting.control));
@@ -106,7 +107,6 @@ QCheckBox* SettingsScreen::addSwitch(QLayout* layout, const Setting& setting)
         m_tips.append({box, setting.tip});
     bind(setting, box);
     layout->addWidget(box);
-    return box;
 }
 
 QRadioButton* SettingsScreen::addRadio(QLayout* layout, QButtonGroup* group, const Setting& setting)
@@ -115,7 +115,8 @@ QRadioButton* SettingsScreen::addRadio(QLayout* layout, QButtonGroup* group, con
     button->setObjectName(QString::fromLatin1(setting.control));
     group->addButton(button);
     m_buttons.append({button, setting.label});
-    m_tips.append({button, setting.tip});
+    if (setting.tip)
+        m_tips.append({button, setting.tip});
     bind(setting, button);
     layout->addWidget(button);
     return button;

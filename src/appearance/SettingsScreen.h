@@ -10,8 +10,6 @@ class ActionList;
 class QAbstractButton;
 class QBoxLayout;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
@@ -69,8 +67,8 @@ private:
     QWidget* addPage(const char* objectName, const char* title);
     // A labelled popup box with its tip on label and box, and the unit of its numbers after
     // it when it has one.
-    QComboBox* addPopup(QFormLayout* form, const Setting& setting);
-    QCheckBox* addSwitch(QLayout* layout, const Setting& setting);
+    void addPopup(QFormLayout* form, const Setting& setting);
+    void addSwitch(QLayout* layout, const Setting& setting);
     QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const Setting& setting);
     QPushButton* addActionButton(QLayout* layout, const char* name, const char* label,
                                  const QString& action);
