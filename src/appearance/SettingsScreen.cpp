@@ -1,6 +1,7 @@
 #include "appearance/SettingsScreen.h"
 
 #include "appearance/PopupBox.h"
+#include "appearance/SettingEdits.h"
 #include "widgets/ActionList.h"
 
 #include <QButtonGroup>
@@ -15,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QList<int> numbers(int first, int last)
-{
-    QList<int> values;
-    for (int value = first; value <= last; ++value)
-        values.append(value);
-    return values;
-}
 
 // Sets the buttons of a radio group in turn from their flags: setting one selects it and
 // clears the others, clearing one may leave the group without a selection.
@@ -58,49 +51,14 @@ SettingsScreen::SettingsScreen(DataRecord& record, ActionList& actions, QWidget*
     setTabPosition(QTabWidget::South);
 
     buildBothPage();
-    buildManuallyPage();
-    buildAutoPage();
+    buildFormPage("tbManually", QT_TR_NOOP("Manually"), SettingPage::Manually);
+    buildFormPage("tbAuto", QT_TR_NOOP("Auto"), SettingPage::Auto);
     buildViewPage();
 
-    m_intFields = {
-        {m_numberOfCards, &TSettings::NumberOfCards},
-        {m_whenRememberQuestions, &TSettings::WhenRememberQuestions},
-        {m_whenRememberAnswers, &TSettings::WhenRememberAnswers},
-        {m_maximumForQuestions, &TSettings::MaximumForQuestions},
-        {m_maximumForAnswers, &TSettings::MaximumForAnswers},
-        {m_delayInMilliseconds, &TSettings::DelayInMilliseconds},
-        {m_timesForQuestions, &TSettings::TimesForQuestions},
-        {m_timesForAnswers, &TSettings::TimesForAnswers},
-        {m_whenSimultaneously0, &TSettings::WhenSimultaneously0},
-        {m_whenSimultaneously00, &TSettings::WhenSimultaneously00},
-        {m_delayOfHint, &TSettings::DelayOfHint},
-    };
-    m_boolFields = {
-        {m_orderButtons[0], &TSettings::QuestionsFirst},
-        {m_orderButtons[1], &TSettings::AnswersFirst},
-        {m_orderButtons[2], &TSettings::Randomly},
-        {m_orderButtons[3], &TSettings::Simultaneously},
-        {m_showPhonetic, &TSettings::ShowPhonetic},
-        {m_takeFromDict, &TSettings::TakeFromDict},
-        {m_vibration, &TSettings::Vibration},
-        {m_clipboardButtons[0], &TSettings::ClipboardQ},
-        {m_clipboardButtons[1], &TSettings::ClipboardA},
-        {m_clipboardButtons[2], &TSettings::ClipboardQA},
-        {m_clipboardButtons[3], &TSettings::ClipboardQAlways},
-        {m_clipboardButtons[4], &TSettings::ClipboardNothing},
-    };
-    m_pairRules = {
-        {m_whenRememberQuestions, m_whenRememberAnswers, m_whenRememberAnswers, false},
-        {m_whenRememberAnswers, m_whenRememberQuestions, m_whenRememberQuestions, false},
-        {m_maximumForQuestions, m_maximumForAnswers, m_maximumForQuestions, false},
-        {m_maximumForAnswers, m_maximumForQuestions, m_maximumForAnswers, false},
-        {m_timesForQuestions, m_timesForAnswers, m_timesForAnswers, true},
-        {m_timesForAnswers, m_timesForQuestions, m_timesForQuestions, true},
-    };
-
     // The controls open on the first-run settings; the window copies them into every mode.
-    showSettings(defaultDataRecord().Settings[0]);
-    m_showIndicators->setChecked(true);
+    const DataRecord defaults = defaultDataRecord();
+    showSettings(defaults.Settings[0]);
+    showSwitchesOf(defaults);
     retranslate();
     connectRefreshHooks();
 }
@@ -114,52 +72,106 @@ QWidget* SettingsScreen::addPage(const char* objectName, const char* title)
     return page;
 }
 
-QComboBox* SettingsScreen::addPopup(QFormLayout* form, const char* name, const char* label,
-                                    const QList<int>& values, const char* tip, const char* unit)
+void SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
 {
     auto* box = new QComboBox(form->parentWidget());
-    box->setObjectName(QString::fromLatin1(name));
-    fillPopupBox(box, values);
+    box->setObjectName(QString::fromLatin1(setting.control));
+    fillPopupBox(box, setting.items);
     auto* caption = new QLabel(form->parentWidget());
     caption->setBuddy(box);
-    m_labels.append({caption, label});
-    m_tips.append({caption, tip});
-    m_tips.append({box, tip});
-    if (!unit) {
+    m_labels.append({caption, setting.label});
+    if (setting.tip) {
+        m_tips.append({caption, setting.tip});
+        m_tips.append({box, setting.tip});
+    }
+    bind(setting, box);
+    if (!setting.unit) {
         form->addRow(caption, box);
-        return box;
+        return;
     }
     auto* field = new QHBoxLayout;
     field->addWidget(box);
     auto* unitLabel = new QLabel(form->parentWidget());
-    unitLabel->setObjectName(QString::fromLatin1(name) + QStringLiteral("Unit"));
-    m_labels.append({unitLabel, unit});
+    unitLabel->setObjectName(QString::fromLatin1(setting.control) + QStringLiteral("Unit"));
+    m_labels.append({unitLabel, setting.unit});
     field->addWidget(unitLabel);
     form->addRow(caption, field);
-    return box;
 }
 
-QCheckBox* SettingsScreen::addSwitch(QLayout* layout, const char* name, const char* label,
-                                     const char* tip)
+void SettingsScreen::addSwitch(QLayout* layout, const Setting& setting)
 {
     auto* box = new QCheckBox(layout->parentWidget());
-    box->setObjectName(QString::fromLatin1(name));
-    m_buttons.append({box, label});
-    m_tips.append({box, tip});
+    box->setObjectName(QString::fromLatin1(setting.control));
+    m_buttons.append({box, setting.label});
+    if (setting.tip)
+        m_tips.append({box, setting.tip});
+    bind(setting, box);
     layout->addWidget(box);
-    return box;
 }
 
-QRadioButton* SettingsScreen::addRadio(QLayout* layout, QButtonGroup* group, const char* name,
-                                       const char* label, const char* tip)
+QRadioButton* SettingsScreen::addRadio(QLayout* layout, QButtonGroup* group, const Setting& setting)
 {
     auto* button = new QRadioButton(layout->parentWidget());
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(QString::fromLatin1(setting.control));
     group->addButton(button);
-    m_buttons.append({button, label});
-    m_tips.append({button, tip});
+    m_buttons.append({button, setting.label});
+    if (setting.tip)
+        m_tips.append({button, setting.tip});
+    bind(setting, button);
     layout->addWidget(button);
     return button;
+}
+
+void SettingsScreen::bind(const Setting& setting, QWidget* control)
+{
+    m_bound.append({&setting, control});
+}
+
+void SettingsScreen::addPopups(QFormLayout* form, SettingPage page)
+{
+    for (const Setting& setting : settingsTable()) {
+        if (setting.page == page && setting.kind == SettingControl::PopupBox)
+            addPopup(form, setting);
+    }
+}
+
+void SettingsScreen::addSwitches(QLayout* layout, SettingPage page)
+{
+    for (const Setting& setting : settingsTable()) {
+        if (setting.page == page && setting.kind == SettingControl::Switch)
+            addSwitch(layout, setting);
+    }
+}
+
+void SettingsScreen::addRadioGroups(QBoxLayout* columns, SettingPage page)
+{
+    QList<const SettingGroup*> groups;
+    for (const Setting& setting : settingsTable()) {
+        if (setting.page == page && setting.kind == SettingControl::RadioButton &&
+            !groups.contains(setting.group))
+            groups.append(setting.group);
+    }
+    QList<QVBoxLayout*> columnLayouts;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        auto* column = new QWidget(columns->parentWidget());
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        columns->addWidget(column, 0, Qt::AlignTop);
+        columnLayouts.append(layout);
+    }
+    columns->addStretch();
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        addHeading(columnLayouts[i], groups[i]->heading);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        auto* group = new QButtonGroup(this);
+        group->setObjectName(QString::fromLatin1(groups[i]->name));
+        QList<Bound> buttons;
+        for (const Setting& setting : settingsTable()) {
+            if (setting.page == page && setting.group == groups[i])
+                buttons.append({&setting, addRadio(columnLayouts[i], group, setting)});
+        }
+        m_radioGroups.append({group, buttons});
+    }
 }
 
 void SettingsScreen::addHeading(QLayout* layout, const char* text)
@@ -192,122 +204,21 @@ void SettingsScreen::buildBothPage()
     QFormLayout* form = newForm(formHost);
     form->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(formHost);
-    m_numberOfCards = addPopup(
-        form, "pbNumberOfCards", QT_TR_NOOP("Number of cards"), numbers(1, 15),
-        QT_TR_NOOP("How many cards at the top of the dictionary take turns on the card screen"));
-
-    m_showPhonetic =
-        addSwitch(layout, "SwitchShowPhonetic", QT_TR_NOOP("Show phonetic"),
-                  QT_TR_NOOP("Show the transcription at the bottom of the answer half"));
-    m_takeFromDict = addSwitch(
-        layout, "SwitchTakeFromDict", QT_TR_NOOP("Phonetic also from dictionary"),
-        QT_TR_NOOP("For a card without a transcription of its own, take one from the phonetic "
-                   "dictionary"));
-    m_vibration = addSwitch(layout, "SwitchVibration", QT_TR_NOOP("Vibration when learnt"),
-                            QT_TR_NOOP("Play a sound when a card is learnt"));
+    addPopups(form, SettingPage::Both);
+    addSwitches(layout, SettingPage::Both);
 
     auto* groups = new QWidget(page);
     auto* columns = new QHBoxLayout(groups);
     columns->setContentsMargins(0, 0, 0, 0);
-    auto* orderColumn = new QWidget(groups);
-    auto* order = new QVBoxLayout(orderColumn);
-    order->setContentsMargins(0, 0, 0, 0);
-    auto* clipboardColumn = new QWidget(groups);
-    auto* clipboard = new QVBoxLayout(clipboardColumn);
-    clipboard->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(24);
-    columns->addWidget(orderColumn, 0, Qt::AlignTop);
-    columns->addWidget(clipboardColumn, 0, Qt::AlignTop);
-    columns->addStretch();
+    addRadioGroups(columns, SettingPage::Both);
     layout->addWidget(groups);
     layout->addStretch();
-
-    addHeading(order, QT_TR_NOOP("Which side is asked"));
-    addHeading(clipboard, QT_TR_NOOP("What goes to the clipboard"));
-    m_groupMain = new QButtonGroup(this);
-    m_groupMain->setObjectName(QStringLiteral("GroupMain"));
-    m_orderButtons = {
-        addRadio(order, m_groupMain, "rbQuestionsFirst", QT_TR_NOOP("Questions first"),
-                 QT_TR_NOOP("The question is asked until it is known, then the answer")),
-        addRadio(order, m_groupMain, "rbAnswersFirst", QT_TR_NOOP("Answers first"),
-                 QT_TR_NOOP("The answer is asked until it is known, then the question")),
-        addRadio(order, m_groupMain, "rbRandomly", QT_TR_NOOP("Randomly"),
-                 QT_TR_NOOP("Either side at random, weighed by the two \"When remember\" "
-                            "numbers")),
-        addRadio(order, m_groupMain, "rbSimultaneously", QT_TR_NOOP("Simultaneously"),
-                 QT_TR_NOOP("Both sides are shown at once")),
-    };
-
-    m_groupClipboard = new QButtonGroup(this);
-    m_groupClipboard->setObjectName(QStringLiteral("GroupClipboard"));
-    m_clipboardButtons = {
-        addRadio(clipboard, m_groupClipboard, "rbQ", QT_TR_NOOP("Questions to clipboard"),
-                 QT_TR_NOOP("Each question shown is copied to the clipboard")),
-        addRadio(clipboard, m_groupClipboard, "rbA", QT_TR_NOOP("Answers to clipboard"),
-                 QT_TR_NOOP("Each answer shown is copied to the clipboard")),
-        addRadio(clipboard, m_groupClipboard, "rbQA", QT_TR_NOOP("Questions and answers"),
-                 QT_TR_NOOP("Each side shown is copied to the clipboard")),
-        addRadio(clipboard, m_groupClipboard, "rbQAlways", QT_TR_NOOP("Questions always"),
-                 QT_TR_NOOP("The question is copied to the clipboard, also when the answer is "
-                            "asked")),
-        addRadio(clipboard, m_groupClipboard, "rbNothing", QT_TR_NOOP("Nothing"),
-                 QT_TR_NOOP("The clipboard is left alone")),
-    };
 }
 
-void SettingsScreen::buildManuallyPage()
+void SettingsScreen::buildFormPage(const char* objectName, const char* title, SettingPage page)
 {
-    QWidget* page = addPage("tbManually", QT_TR_NOOP("Manually"));
-    QFormLayout* form = newForm(page);
-    const char* inARow = QT_TR_NOOP("times in a row");
-    const char* shows = QT_TR_NOOP("shows");
-    m_whenRememberQuestions = addPopup(
-        form, "pbWhenRememberQuestions", QT_TR_NOOP("When remember Questions"), numbers(0, 10),
-        QT_TR_NOOP("The question is known after this many shows in a row without the reminder"),
-        inARow);
-    m_whenRememberAnswers = addPopup(
-        form, "pbWhenRememberAnswers", QT_TR_NOOP("When remember Answers"), numbers(0, 10),
-        QT_TR_NOOP("The answer is known after this many shows in a row without the reminder"),
-        inARow);
-    m_maximumForQuestions = addPopup(
-        form, "pbMaximumForQuestions", QT_TR_NOOP("Maximum for Questions"), numbers(0, 20),
-        QT_TR_NOOP("The question is done after this many shows, also with reminders"), shows);
-    m_maximumForAnswers = addPopup(
-        form, "pbMaximumForAnswers", QT_TR_NOOP("Maximum for Answers"), numbers(0, 20),
-        QT_TR_NOOP("The answer is done after this many shows, also with reminders"), shows);
-    m_whenSimultaneously0 = addPopup(
-        form, "pbWhenSimultaneously0", QT_TR_NOOP("Maximum when simultanously"), numbers(1, 20),
-        QT_TR_NOOP("With both sides shown at once, the card is learnt after this many shows"),
-        shows);
-    m_delayOfHint = addPopup(
-        form, "pbDelayOfHint", QT_TR_NOOP("Delay of reminder"),
-        {0, 100, 200, 300, 400, 500, 700, 1000, 1500, 2000},
-        QT_TR_NOOP("Before the next card, the hidden side is shown for this long; 0: not at all"),
-        QT_TR_NOOP("ms"));
-}
-
-void SettingsScreen::buildAutoPage()
-{
-    QWidget* page = addPage("tbAuto", QT_TR_NOOP("Auto"));
-    QFormLayout* form = newForm(page);
-    const char* shows = QT_TR_NOOP("shows");
-    m_delayInMilliseconds =
-        addPopup(form, "pbDelayInMilliseconds", QT_TR_NOOP("Delay in mSeconds"),
-                 {50,   100,  150,  200,  250,  300,   400,   500,   600,   700,   800,
-                  900,  1000, 1200, 1400, 1600, 1800,  2000,  2500,  3000,  3500,  4000,
-                  5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 18000, 20000},
-                 QT_TR_NOOP("How long each step of automatic mode lasts"), QT_TR_NOOP("ms"));
-    m_timesForQuestions =
-        addPopup(form, "pbTimesForQuestions", QT_TR_NOOP("Times for Questions"), numbers(0, 20),
-                 QT_TR_NOOP("In automatic mode the question is done after this many shows"), shows);
-    m_timesForAnswers =
-        addPopup(form, "pbTimesForAnswers", QT_TR_NOOP("Times for Answers"), numbers(0, 20),
-                 QT_TR_NOOP("In automatic mode the answer is done after this many shows"), shows);
-    m_whenSimultaneously00 = addPopup(
-        form, "pbWhenSimultaneously00", QT_TR_NOOP("When simultanously"), numbers(1, 20),
-        QT_TR_NOOP("In automatic mode with both sides shown at once, the card is learnt after "
-                   "this many shows"),
-        shows);
+    addPopups(newForm(addPage(objectName, title)), page);
 }
 
 void SettingsScreen::buildViewPage()
@@ -324,19 +235,16 @@ void SettingsScreen::buildViewPage()
         return rowLayout;
     };
 
-    // The learner cannot change these two switches: their rows stay hidden and the switches
-    // keep the states read from the settings file.
-    QHBoxLayout* rightToLeftRow = addRow("recShowRightToLeft");
-    m_showRightToLeft = addSwitch(rightToLeftRow, "SwitchShowRightToLeftCheckBox",
-                                  QT_TR_NOOP("Show RightToLeft checkbox"), "");
-    rightToLeftRow->parentWidget()->hide();
-    QHBoxLayout* phoneticRow = addRow("recShowPhoneticCheckBox");
-    m_showPhoneticCheckBox = addSwitch(phoneticRow, "SwitchShowPhoneticCheckBox",
-                                       QT_TR_NOOP("Show Phonetic checkbox"), "");
-    phoneticRow->parentWidget()->hide();
-    m_showIndicators = addSwitch(
-        addRow("recShowIndicators"), "SwitchShowIndicators", QT_TR_NOOP("Show indicators"),
-        QT_TR_NOOP("Show the counters of the card at the bottom left of the card screen"));
+    // A hidden row's switch keeps the state read from the settings file: the learner cannot
+    // change it.
+    for (const Setting& setting : settingsTable()) {
+        if (setting.page != SettingPage::View)
+            continue;
+        QHBoxLayout* row = addRow(setting.row);
+        addSwitch(row, setting);
+        if (setting.rowHidden)
+            row->parentWidget()->hide();
+    }
 
     QHBoxLayout* buttonsRow = addRow("recViewButtons");
     m_tips.append(
@@ -351,27 +259,25 @@ void SettingsScreen::buildViewPage()
 
 void SettingsScreen::connectRefreshHooks()
 {
-    const auto plainBoxes = {m_numberOfCards, m_whenSimultaneously0, m_delayOfHint,
-                             m_delayInMilliseconds, m_whenSimultaneously00};
-    for (QComboBox* box : plainBoxes)
-        connect(box, &QComboBox::currentIndexChanged, this, &SettingsScreen::refresh);
-    // Selecting a radio button also clears another; the record follows the selection.
-    for (QRadioButton* button : m_orderButtons + m_clipboardButtons) {
-        connect(button, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                refresh();
-        });
-    }
-    for (QCheckBox* box : {m_showPhonetic, m_takeFromDict, m_vibration})
-        connect(box, &QCheckBox::toggled, this, &SettingsScreen::refresh);
-
-    // A paired box mends its pair before the record is refreshed.
-    for (const PairRule& rule : std::as_const(m_pairRules)) {
-        connect(rule.box, &QComboBox::currentIndexChanged, this, [this, rule] {
-            if (m_loadingSettings)
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (!isModeSetting(*bound.setting)) {
+            onSettingEdited(bound.control, this, [this, bound] {
+                const int stored = settingValue(m_record, *bound.setting, m_mode);
+                setSettingValue(m_record, *bound.setting, m_mode,
+                                shownSettingValue(bound.control, *bound.setting, stored));
+                emit displaySwitched();
+            });
+            continue;
+        }
+        // Selecting a radio button also clears another: the record follows the selection. A
+        // paired box mends its pair before the record is refreshed.
+        const auto* radio = qobject_cast<const QRadioButton*>(bound.control);
+        onSettingEdited(bound.control, this, [this, bound, radio] {
+            if (m_loadingSettings || (radio && !radio->isChecked()))
                 return;
-            applyPairRule(rule, rule.focusTarget);
-            PbsToSettings(m_record.Settings[m_mode]);
+            if (bound.setting->pairRule != PairRule::None)
+                applyPairRule(bound, bound.setting->pairRule == PairRule::MendPartnerAndFocusIt);
+            refresh();
         });
     }
 }
@@ -380,10 +286,13 @@ void SettingsScreen::PbsToSettings(TSettings& settings)
 {
     if (m_loadingSettings)
         return;
-    for (const IntField& field : std::as_const(m_intFields))
-        PbToInt(field.box, settings.*field.field);
-    for (const BoolField& field : std::as_const(m_boolFields))
-        settings.*field.field = field.button->isChecked();
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (isModeSetting(*bound.setting)) {
+            const int stored = settingValue(settings, *bound.setting);
+            setSettingValue(settings, *bound.setting,
+                            shownSettingValue(bound.control, *bound.setting, stored));
+        }
+    }
     emit delaySelected(settings.DelayInMilliseconds);
 }
 
@@ -393,8 +302,10 @@ void SettingsScreen::SettingsToPbs(const TSettings& settings)
     showSettings(settings);
     // A record from outside the program may hold a pair at "0"; with it every card would
     // count as learnt at its first Next.
-    for (const PairRule& rule : std::as_const(m_pairRules))
-        applyPairRule(rule, false);
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (bound.setting->pairRule != PairRule::None)
+            applyPairRule(bound, false);
+    }
     m_loadingSettings = false;
     refresh();
 }
@@ -407,29 +318,60 @@ void SettingsScreen::loadMode(int mode)
     SettingsToPbs(m_record.Settings[mode]);
 }
 
-void SettingsScreen::showSettings(const TSettings& settings)
+void SettingsScreen::showDisplaySwitches()
 {
-    for (const IntField& field : std::as_const(m_intFields))
-        IntToPb(settings.*field.field, field.box);
-    setRadioFlags(m_groupMain, m_orderButtons,
-                  {settings.QuestionsFirst, settings.AnswersFirst, settings.Randomly,
-                   settings.Simultaneously});
-    m_showPhonetic->setChecked(settings.ShowPhonetic);
-    m_takeFromDict->setChecked(settings.TakeFromDict);
-    m_vibration->setChecked(settings.Vibration);
-    setRadioFlags(m_groupClipboard, m_clipboardButtons,
-                  {settings.ClipboardQ, settings.ClipboardA, settings.ClipboardQA,
-                   settings.ClipboardQAlways, settings.ClipboardNothing});
+    showSwitchesOf(m_record);
 }
 
-void SettingsScreen::applyPairRule(const PairRule& rule, bool giveFocus)
+void SettingsScreen::showSwitchesOf(const DataRecord& record)
 {
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (!isModeSetting(*bound.setting))
+            showValue(bound, settingValue(record, *bound.setting, m_mode));
+    }
+}
+
+void SettingsScreen::showSettings(const TSettings& settings)
+{
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (!isModeSetting(*bound.setting) || bound.setting->kind == SettingControl::RadioButton)
+            continue;
+        showValue(bound, settingValue(settings, *bound.setting));
+    }
+    for (const auto& [group, buttons] : std::as_const(m_radioGroups)) {
+        QList<QRadioButton*> radios;
+        QList<bool> flags;
+        for (const Bound& bound : buttons) {
+            radios.append(qobject_cast<QRadioButton*>(bound.control));
+            flags.append(settingValue(settings, *bound.setting) != 0);
+        }
+        setRadioFlags(group, radios, flags);
+    }
+}
+
+void SettingsScreen::showValue(const Bound& bound, int value)
+{
+    if (auto* box = qobject_cast<QComboBox*>(bound.control))
+        IntToPb(value, box);
+    else
+        qobject_cast<QAbstractButton*>(bound.control)->setChecked(value != 0);
+}
+
+void SettingsScreen::applyPairRule(const Bound& paired, bool giveFocus)
+{
+    const auto* box = qobject_cast<const QComboBox*>(paired.control);
+    auto* partner = findChild<QComboBox*>(QLatin1StringView(paired.setting->partner));
+    if (!partner)
+        qFatal("no partner %s of %s", paired.setting->partner, paired.setting->control);
     const QString zero = QStringLiteral("0");
-    if (rule.box->currentText() != zero || rule.partner->currentText() != zero)
+    if (box->currentText() != zero || partner->currentText() != zero)
         return;
-    IntToPb(1, rule.target);
+    QComboBox* target = paired.setting->pairRule == PairRule::MendItself
+                            ? qobject_cast<QComboBox*>(paired.control)
+                            : partner;
+    IntToPb(1, target);
     if (giveFocus)
-        rule.target->setFocus();
+        target->setFocus();
 }
 
 void SettingsScreen::refresh()
@@ -437,7 +379,7 @@ void SettingsScreen::refresh()
     if (m_loadingSettings)
         return;
     PbsToSettings(m_record.Settings[m_mode]);
-    emit showPhoneticRefreshed(m_showPhonetic->isChecked());
+    emit showPhoneticRefreshed(m_record.Settings[m_mode].ShowPhonetic);
 }
 
 void SettingsScreen::retranslate()

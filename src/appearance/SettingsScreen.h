@@ -1,30 +1,32 @@
 #pragma once
 
 #include "settings/SettingsRecord.h"
+#include "settings/SettingsTable.h"
 
 #include <QList>
 #include <QTabWidget>
 
 class ActionList;
 class QAbstractButton;
+class QBoxLayout;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
 class QRadioButton;
 
-// The settings tab: pages "Both", "Manually" and "Auto" edit the learning settings of the
-// selected mode and keep that mode's record equal to what they show; page "View" holds the
-// global display switches and the buttons of the view editor.
+// The settings tab, built from the table of settings: pages "Both", "Manually" and "Auto" edit
+// the learning settings of the selected mode and keep that mode's record equal to what they
+// show; page "View" holds the global display switches, kept equal to the record in the same
+// way, and the buttons of the view editor.
 class SettingsScreen : public QTabWidget
 {
     Q_OBJECT
 
 public:
-    // record is the window's settings record; the controls edit its Settings[mode()].
+    // record is the window's settings record; the controls edit its Settings[mode()] and its
+    // display switches.
     SettingsScreen(DataRecord& record, ActionList& actions, QWidget* parent = nullptr);
 
     // Copies what the controls show into settings and reports the automatic-mode delay.
@@ -39,63 +41,57 @@ public:
     void loadMode(int mode);
     int mode() const { return m_mode; }
 
-    QCheckBox* SwitchShowRightToLeftCheckBox() const { return m_showRightToLeft; }
-    QCheckBox* SwitchShowPhoneticCheckBox() const { return m_showPhoneticCheckBox; }
-    QCheckBox* SwitchShowIndicators() const { return m_showIndicators; }
+    // Shows the record's display switches in the controls of page "View".
+    void showDisplaySwitches();
 
 signals:
     // The automatic-mode delay the settings now select, in milliseconds.
     void delaySelected(int milliseconds);
-    // A settings control other than a paired box changed; the play screen's phonetic check
-    // box follows "Show phonetic".
+    // A settings control of the selected mode changed; the play screen's phonetic check box
+    // follows "Show phonetic".
     void showPhoneticRefreshed(bool on);
+    // A display switch of page "View" changed, and the record holds its new state.
+    void displaySwitched();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Two boxes that must not both show "0"; when they do, target is set to "1".
-    struct PairRule
+    // A setting of the table and the control that edits it here.
+    struct Bound
     {
-        QComboBox* box;
-        QComboBox* partner;
-        QComboBox* target;
-        bool focusTarget;
-    };
-
-    struct IntField
-    {
-        QComboBox* box;
-        int TSettings::*field;
-    };
-
-    struct BoolField
-    {
-        QAbstractButton* button;
-        bool TSettings::*field;
+        const Setting* setting;
+        QWidget* control;
     };
 
     QWidget* addPage(const char* objectName, const char* title);
     // A labelled popup box with its tip on label and box, and the unit of its numbers after
     // it when it has one.
-    QComboBox* addPopup(QFormLayout* form, const char* name, const char* label,
-                        const QList<int>& values, const char* tip, const char* unit = nullptr);
-    QCheckBox* addSwitch(QLayout* layout, const char* name, const char* label, const char* tip);
-    QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const char* name,
-                           const char* label, const char* tip);
+    void addPopup(QFormLayout* form, const Setting& setting);
+    void addSwitch(QLayout* layout, const Setting& setting);
+    QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const Setting& setting);
     QPushButton* addActionButton(QLayout* layout, const char* name, const char* label,
                                  const QString& action);
     // A bold line over a group of controls.
     void addHeading(QLayout* layout, const char* text);
+    // The popup boxes and the switches of a page, in the order of the table.
+    void addPopups(QFormLayout* form, SettingPage page);
+    void addSwitches(QLayout* layout, SettingPage page);
+    // A column for each group of radio buttons of a page, under its heading.
+    void addRadioGroups(QBoxLayout* columns, SettingPage page);
+    void bind(const Setting& setting, QWidget* control);
 
     void buildBothPage();
-    void buildManuallyPage();
-    void buildAutoPage();
+    void buildFormPage(const char* objectName, const char* title, SettingPage page);
     void buildViewPage();
     void connectRefreshHooks();
 
+    static void showValue(const Bound& bound, int value);
     void showSettings(const TSettings& settings);
-    void applyPairRule(const PairRule& rule, bool giveFocus);
+    void showSwitchesOf(const DataRecord& record);
+    // Applies the pair rule of a paired box: when it and its partner both show "0", the rule's
+    // target shows "1".
+    void applyPairRule(const Bound& paired, bool giveFocus);
     void refresh();
     void retranslate();
 
@@ -104,31 +100,8 @@ private:
     int m_mode = 0;
     bool m_loadingSettings = false;
 
-    QComboBox* m_numberOfCards = nullptr;
-    QComboBox* m_whenRememberQuestions = nullptr;
-    QComboBox* m_whenRememberAnswers = nullptr;
-    QComboBox* m_maximumForQuestions = nullptr;
-    QComboBox* m_maximumForAnswers = nullptr;
-    QComboBox* m_whenSimultaneously0 = nullptr;
-    QComboBox* m_delayOfHint = nullptr;
-    QComboBox* m_delayInMilliseconds = nullptr;
-    QComboBox* m_timesForQuestions = nullptr;
-    QComboBox* m_timesForAnswers = nullptr;
-    QComboBox* m_whenSimultaneously00 = nullptr;
-    QCheckBox* m_showPhonetic = nullptr;
-    QCheckBox* m_takeFromDict = nullptr;
-    QCheckBox* m_vibration = nullptr;
-    QCheckBox* m_showRightToLeft = nullptr;
-    QCheckBox* m_showPhoneticCheckBox = nullptr;
-    QCheckBox* m_showIndicators = nullptr;
-    QButtonGroup* m_groupMain = nullptr;
-    QButtonGroup* m_groupClipboard = nullptr;
-    QList<QRadioButton*> m_orderButtons;
-    QList<QRadioButton*> m_clipboardButtons;
-
-    QList<IntField> m_intFields;
-    QList<BoolField> m_boolFields;
-    QList<PairRule> m_pairRules;
+    QList<Bound> m_bound;
+    QList<QPair<QButtonGroup*, QList<Bound>>> m_radioGroups;
 
     QList<QPair<QLabel*, const char*>> m_labels;
     QList<QPair<QAbstractButton*, const char*>> m_buttons;

@@ -1,28 +1,8 @@
 #include "settings/SettingsRecord.h"
 
-namespace {
+#include "settings/SettingsTable.h"
 
-TSettings defaultSettings()
-{
-    TSettings s;
-    s.NumberOfCards = 7;
-    s.WhenRememberQuestions = 3;
-    s.WhenRememberAnswers = 3;
-    s.MaximumForQuestions = 10;
-    s.MaximumForAnswers = 10;
-    s.DelayInMilliseconds = 2500;
-    s.TimesForQuestions = 4;
-    s.TimesForAnswers = 4;
-    s.WhenSimultaneously0 = 12;
-    s.WhenSimultaneously00 = 8;
-    s.QuestionsFirst = true;
-    s.ShowPhonetic = true;
-    s.TakeFromDict = true;
-    s.Vibration = true;
-    s.ClipboardNothing = true;
-    s.DelayOfHint = 0;
-    return s;
-}
+namespace {
 
 TView defaultView()
 {
@@ -48,18 +28,12 @@ TView defaultView()
 DataRecord defaultDataRecord()
 {
     DataRecord record;
-    record.Settings.fill(defaultSettings());
     record.Views.fill(defaultView());
     // "Repeating2" has a dark preset picture, so its texts are white.
     record.Views[2].QColor = 0xFFFFFFFF;
     record.Views[2].AColor = 0xFFFFFFFF;
-    record.LearningMode = 0;
+    applySettingDefaults(record);
     record.EnglishInterface = false;
-    record.RightToLeftTicked = true;
-    record.ShowRightToLeftCheckBox = false;
-    record.ShowPhoneticCheckBox = false;
-    record.ShowIndicators = true;
-    record.PhoneticTicked = false;
     return record;
 }
 

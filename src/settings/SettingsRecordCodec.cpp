@@ -1,5 +1,7 @@
 #include "settings/SettingsRecordCodec.h"
 
+#include "settings/SettingsTable.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -102,9 +104,9 @@ template <typename Codec, typename Record> constexpr void walkDataRecord(Codec& 
     c.boolean(r.EnglishInterface);
     c.boolean(r.RightToLeftTicked);
     c.boolean(r.ShowRightToLeftCheckBox);
-    c.savedOnlyBoolean(r.ShowPhoneticCheckBox);
+    c.boolean(r.ShowPhoneticCheckBox);
     c.boolean(r.ShowIndicators);
-    c.savedOnlyBoolean(r.PhoneticTicked);
+    c.boolean(r.PhoneticTicked);
     c.bytes(r.Reserved);
 }
 
@@ -128,7 +130,6 @@ template <typename Field> struct Locate
     constexpr void uint32(const quint32& f) { step(f, 4); }
     constexpr void float64(const double& f) { step(f, 8); }
     constexpr void boolean(const bool& f) { step(f, 1); }
-    constexpr void savedOnlyBoolean(const bool& f) { step(f, 1); }
     constexpr void byte(const quint8& f) { step(f, 1); }
     template <std::size_t N> constexpr void bytes(const std::array<quint8, N>& f) { step(f, N); }
 };
@@ -176,7 +177,6 @@ public:
     void uint32(quint32 v) { put(v); }
     void float64(double v) { put(std::bit_cast<quint64>(v)); }
     void boolean(bool v) { put(quint8(v ? 1 : 0)); }
-    void savedOnlyBoolean(bool v) { boolean(v); }
     void byte(quint8 v) { put(v); }
     template <std::size_t N> void bytes(const std::array<quint8, N>& v)
     {
@@ -203,7 +203,6 @@ public:
     void uint32(quint32& v) { v = take<quint32>(); }
     void float64(double& v) { v = std::bit_cast<double>(take<quint64>()); }
     void boolean(bool& v) { v = take<quint8>() != 0; }
-    void savedOnlyBoolean(bool&) { ++m_in; }
     void byte(quint8& v) { v = take<quint8>(); }
     template <std::size_t N> void bytes(std::array<quint8, N>& v)
     {
@@ -236,10 +235,20 @@ bool decodeDataRecord(QByteArrayView bytes, DataRecord& record)
 {
     if (bytes.size() < DataRecordSize)
         return false;
+    DataRecord read;
     Reader reader(bytes.data());
-    walkDataRecord(reader, record);
-    // Only three modes exist; a stored index outside them would address no record.
-    if (record.LearningMode < 0 || record.LearningMode >= ModeCount)
-        record.LearningMode = 0;
+    walkDataRecord(reader, read);
+    // The settings are restored as the table says; every other field as stored.
+    for (const Setting& setting : settingsTable()) {
+        for (int mode = 0; mode < (isModeSetting(setting) ? ModeCount : 1); ++mode) {
+            if (setting.load == SettingLoad::NotRestored) {
+                setSettingValue(read, setting, mode, settingValue(record, setting, mode));
+            } else if (setting.load == SettingLoad::InItemsOrDefault &&
+                       !setting.items.contains(settingValue(read, setting, mode))) {
+                setSettingValue(read, setting, mode, setting.defaultValue);
+            }
+        }
+    }
+    record = read;
     return true;
 }

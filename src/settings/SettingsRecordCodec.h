@@ -12,6 +12,7 @@ QByteArray encodeDataRecord(const DataRecord& record);
 
 // Decodes the first DataRecordSize bytes of bytes into record. Returns false, leaving record
 // untouched, when bytes is shorter. Any non-zero Boolean byte reads as true.
-// ShowPhoneticCheckBox and PhoneticTicked are saved but never restored: they keep the values
-// record holds. A LearningMode outside 0..2 reads as 0.
+// Each setting of settingsTable() is restored as its row says: ShowPhoneticCheckBox and
+// PhoneticTicked are saved but never restored, they keep the values record holds; a LearningMode
+// outside the modes reads as 0.
 [[nodiscard]] bool decodeDataRecord(QByteArrayView bytes, DataRecord& record);

@@ -15,6 +15,7 @@
 #include "progress/ProgressView.h"
 #include "save/SaveScheduler.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "shell/ActionsPanel.h"
 #include "shell/BackAndClose.h"
 #include "shell/CardEditing.h"
@@ -288,22 +289,17 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_parts.store->FirstDictLoad = false;
 }
 
-// The first-run record, taken from the controls as they are designed.
+// The first-run record: the settings at their defaults, the views taken from the card screen as
+// it is designed.
 void TFormVocadrill::BuildDefaults()
 {
     DataRecord scratch{};
     for (int mode = 0; mode < ModeCount; ++mode) {
-        m_parts.settings->PbsToSettings(scratch.Settings[mode]);
         m_parts.card->GetView(scratch.Views[mode]);
         scratch.Views[mode].TopTexture = true;
         scratch.Views[mode].BottomTexture = true;
     }
-    scratch.ShowIndicators = m_parts.settings->SwitchShowIndicators()->isChecked();
-    scratch.ShowRightToLeftCheckBox =
-        m_parts.settings->SwitchShowRightToLeftCheckBox()->isChecked();
-    scratch.RightToLeftTicked = m_parts.gestures->cbRightToLeft->isChecked();
-    scratch.ShowPhoneticCheckBox = m_parts.settings->SwitchShowPhoneticCheckBox()->isChecked();
-    scratch.LearningMode = 0;
+    applySettingDefaults(scratch);
     scratch.EnglishInterface = false;
     scratch.Views[2].QColor = 0xFFFFFFFF;
     scratch.Views[2].AColor = 0xFFFFFFFF;
@@ -321,10 +317,7 @@ void TFormVocadrill::ReadDataFile()
         if (const auto place = storedGeometry(m_parts.record, screen()->virtualGeometry()))
             setGeometry(*place);
     }
-    m_parts.settings->SwitchShowRightToLeftCheckBox()->setChecked(
-        m_parts.record.ShowRightToLeftCheckBox);
-    m_parts.settings->SwitchShowIndicators()->setChecked(m_parts.record.ShowIndicators);
-    m_parts.settings->SwitchShowPhoneticCheckBox()->setChecked(m_parts.record.ShowPhoneticCheckBox);
+    m_parts.settings->showDisplaySwitches();
     applyLanguage(m_parts.record.EnglishInterface ? InterfaceLanguage::English
                                                   : InterfaceLanguage::Russian);
 }

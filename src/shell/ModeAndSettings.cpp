@@ -24,10 +24,7 @@ void ModeAndSettings::connectControls()
     const auto settingsChanged = [this] { m_parts.engine->SettingsChanged(); };
     connect(settings, &SettingsScreen::delaySelected, this, settingsChanged);
     connect(settings, &SettingsScreen::showPhoneticRefreshed, this, settingsChanged);
-    for (const QCheckBox* box :
-         {settings->SwitchShowRightToLeftCheckBox(), settings->SwitchShowPhoneticCheckBox(),
-          settings->SwitchShowIndicators()})
-        connect(box, &QCheckBox::toggled, this, &ModeAndSettings::switchesChanged);
+    connect(settings, &SettingsScreen::displaySwitched, this, &ModeAndSettings::switchesChanged);
     switchesChanged();
 
     // The card screen's ticks.
@@ -41,11 +38,6 @@ void ModeAndSettings::connectControls()
 
 void ModeAndSettings::switchesChanged()
 {
-    const SettingsScreen* settings = m_parts.settings;
-    DataRecord& record = m_parts.record;
-    record.ShowRightToLeftCheckBox = settings->SwitchShowRightToLeftCheckBox()->isChecked();
-    record.ShowPhoneticCheckBox = settings->SwitchShowPhoneticCheckBox()->isChecked();
-    record.ShowIndicators = settings->SwitchShowIndicators()->isChecked();
     m_parts.engine->SwitchesChanged();
 }
 

@@ -1,19 +1,17 @@
 #include "shell/WindowSave.h"
 
-#include "appearance/SettingsScreen.h"
+#include "appearance/SettingEdits.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/GestureLayer.h"
 #include "save/BackgroundSave.h"
 #include "save/SaveAll.h"
 #include "save/SaveScheduler.h"
+#include "settings/SettingsTable.h"
 #include "shell/HelpScreen.h"
-#include "shell/TopBar.h"
 #include "shell/WindowParts.h"
 #include "widgets/ErrorBoundary.h"
 #include "widgets/LongWork.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPushButton>
@@ -31,19 +29,20 @@ WindowSave::~WindowSave()
     }
 }
 
-// The record takes what the controls hold: the switches, the ticks, the view and the window's
-// place.
+// The record takes what the controls hold that it does not follow at once: the settings whose
+// controls are not the settings screen's (the mode, the card screen's ticks), the view and the
+// window's place.
 void WindowSave::WriteDataFile()
 {
     DataRecord& record = m_parts.record;
-    const SettingsScreen* settings = m_parts.settings;
     const int mode = m_parts.LearningMode();
-    record.LearningMode = mode;
-    record.ShowRightToLeftCheckBox = settings->SwitchShowRightToLeftCheckBox()->isChecked();
-    record.RightToLeftTicked = m_parts.gestures->cbRightToLeft->isChecked();
-    record.ShowPhoneticCheckBox = settings->SwitchShowPhoneticCheckBox()->isChecked();
-    record.PhoneticTicked = m_parts.gestures->cbPhonetic->isChecked();
-    record.ShowIndicators = settings->SwitchShowIndicators()->isChecked();
+    for (const Setting& setting : settingsTable()) {
+        if (isOnSettingsScreen(setting))
+            continue;
+        const QWidget* control = settingControl(m_parts.window, setting);
+        const int shown = shownSettingValue(control, setting, settingValue(record, setting, mode));
+        setSettingValue(record, setting, mode, shown);
+    }
     m_parts.card->GetView(record.Views[mode]);
     record.GeometryMark = StoredGeometryMark;
     const QRect frame = m_parts.window.geometry();
@@ -171,17 +170,10 @@ void WindowSave::connectTriggers()
     // Every change of what the save writes asks for a save soon after it.
     const auto changed = [scheduler] { scheduler->changed(); };
     const DictionaryStore* store = m_parts.store.get();
-    const SettingsScreen* settings = m_parts.settings;
-    const GestureLayer* gestures = m_parts.gestures;
     connect(store, &DictionaryStore::countersChanged, scheduler, changed);
     connect(store, &DictionaryStore::learntNumberChanged, scheduler, changed);
-    connect(settings, &SettingsScreen::delaySelected, scheduler, changed);
-    connect(settings, &SettingsScreen::showPhoneticRefreshed, scheduler, changed);
-    connect(m_parts.topBar->cbLearning(), &QComboBox::currentIndexChanged, scheduler, changed);
-    for (const QCheckBox* box :
-         {settings->SwitchShowRightToLeftCheckBox(), settings->SwitchShowPhoneticCheckBox(),
-          settings->SwitchShowIndicators(), gestures->cbRightToLeft, gestures->cbPhonetic})
-        connect(box, &QCheckBox::toggled, scheduler, changed);
-    connect(gestures->btIndicatorColor, &QPushButton::clicked, scheduler, changed);
+    for (const Setting& setting : settingsTable())
+        onSettingEdited(settingControl(m_parts.window, setting), scheduler, changed);
+    connect(m_parts.gestures->btIndicatorColor, &QPushButton::clicked, scheduler, changed);
     connect(m_parts.help, &HelpScreen::languageChosen, scheduler, changed);
 }

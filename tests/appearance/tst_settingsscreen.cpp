@@ -100,6 +100,7 @@ private slots:
 
     void delayAppliesAtOnce();
     void showPhoneticFollowsSwitch();
+    void displaySwitchesFollowTheRecord();
     void viewButtonsExecuteActions();
     void captionsFollowLanguage();
 
@@ -242,9 +243,9 @@ void TestSettingsScreen::firstRunStates()
     m_screen->PbsToSettings(shown);
     QCOMPARE(shown, defaultDataRecord().Settings[0]);
 
-    QVERIFY(m_screen->SwitchShowIndicators()->isChecked());
-    QVERIFY(!m_screen->SwitchShowRightToLeftCheckBox()->isChecked());
-    QVERIFY(!m_screen->SwitchShowPhoneticCheckBox()->isChecked());
+    QVERIFY(child<QCheckBox>("SwitchShowIndicators")->isChecked());
+    QVERIFY(!child<QCheckBox>("SwitchShowRightToLeftCheckBox")->isChecked());
+    QVERIFY(!child<QCheckBox>("SwitchShowPhoneticCheckBox")->isChecked());
     QVERIFY(child<QWidget>("recShowRightToLeft")->isHidden());
     QVERIFY(child<QWidget>("recShowPhoneticCheckBox")->isHidden());
     QVERIFY(!child<QWidget>("recShowIndicators")->isHidden());
@@ -503,6 +504,33 @@ void TestSettingsScreen::showPhoneticFollowsSwitch()
 
     m_screen->loadMode(1);
     QCOMPARE(phonetic.last().at(0).toBool(), true);
+}
+
+// The display switches are the record's, whatever the mode: a click lands in the record and is
+// told; the record's states are shown on request.
+void TestSettingsScreen::displaySwitchesFollowTheRecord()
+{
+    QSignalSpy switched(m_screen, &SettingsScreen::displaySwitched);
+    m_screen->loadMode(2);
+    m_screen->setCurrentWidget(child<QWidget>("tbView"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* indicators = child<QCheckBox>("SwitchShowIndicators");
+    QTest::mouseClick(indicators, Qt::LeftButton, {},
+                      QPoint(indicators->height() / 2, indicators->height() / 2));
+    QVERIFY(!indicators->isChecked());
+    QVERIFY(!m_record.ShowIndicators);
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(m_record.Settings[2], defaultDataRecord().Settings[2]);
+
+    m_record.ShowIndicators = true;
+    m_record.ShowRightToLeftCheckBox = true;
+    m_screen->showDisplaySwitches();
+    QVERIFY(indicators->isChecked());
+    QVERIFY(child<QCheckBox>("SwitchShowRightToLeftCheckBox")->isChecked());
+    QVERIFY(!child<QCheckBox>("SwitchShowPhoneticCheckBox")->isChecked());
+    QVERIFY(m_record.ShowRightToLeftCheckBox);
+    QVERIFY(!m_record.ShowPhoneticCheckBox);
 }
 
 void TestSettingsScreen::viewButtonsExecuteActions()

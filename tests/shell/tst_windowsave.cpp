@@ -5,14 +5,19 @@
 #include "faults/BigDictionary.h"
 #include "save/BackgroundSave.h"
 #include "save/SaveScheduler.h"
+#include "settings/SettingsRecord.h"
+#include "settings/SettingsRecordCodec.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/MessagePanel.h"
 #include "WindowFixture.h"
 #include "WorkerLatch.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -38,6 +43,49 @@ QByteArray saved(const QStringList& lines)
     return bytes;
 }
 
+// Reads the field of the record that a setting's control edits.
+using StoredField = int (*)(const DataRecord&);
+
+// How a test edits a control: a key to the focused popup box, a click at the control, or a
+// click on a list's next item in the list that drops down.
+enum class Edit
+{
+    DownKey,
+    Click,
+    NextInList,
+};
+
+// The value a setting's control shows: a popup box its number, a mode list its index, a button
+// whether it is checked.
+int shownValue(QWidget* control)
+{
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        if (box->objectName() == "cbLearning")
+            return box->currentIndex();
+        QString digits = box->currentText();
+        return digits.remove(u' ').toInt();
+    }
+    return qobject_cast<QAbstractButton*>(control)->isChecked() ? 1 : 0;
+}
+
+// Clicks the headers of the tabs that hold page, the outer tab first, and so shows the page.
+void showPage(QWidget& window, const char* page)
+{
+    auto* target = child<QWidget>(window, page);
+    QList<QPair<QTabWidget*, int>> headers;
+    for (QWidget* parent = target->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(parent);
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            if (tabs->widget(i) == target || tabs->widget(i)->isAncestorOf(target))
+                headers.prepend({tabs, i});
+        }
+    }
+    for (const auto& [tabs, index] : std::as_const(headers)) {
+        QTabBar* bar = tabs->tabBar();
+        WindowTest::clickAt(window, bar->mapTo(&window, bar->tabRect(index).center()));
+    }
+}
+
 QString learnOneCard(TFormVocadrill& window)
 {
     window.execute("Next0");
@@ -48,6 +96,9 @@ QString learnOneCard(TFormVocadrill& window)
 
 } // namespace
 
+Q_DECLARE_METATYPE(StoredField)
+Q_DECLARE_METATYPE(Edit)
+
 class TestWindowSave : public QObject
 {
     Q_OBJECT
@@ -57,6 +108,8 @@ private slots:
 
     void changesAskForASave_data();
     void changesAskForASave();
+    void settingControlsAskForASave_data();
+    void settingControlsAskForASave();
     void failedSaveKeepsFilesAndMemory();
     void closeQuestionSpeaksTheInterfaceLanguage();
     void deletedWhileRunning_data();
@@ -175,6 +228,104 @@ void TestWindowSave::changesAskForASave()
     QCOMPARE(fixture.read("Vocadrill/Animals.txt"), saved(window.store().MyDictSL.lines()));
     QCOMPARE(fixture.read("Data/DataFile").size(), 624);
     QCOMPARE(window.dataRecord().LearningMode, window.LearningMode());
+}
+
+void TestWindowSave::settingControlsAskForASave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<StoredField>("stored");
+
+    QTest::newRow("popup box") << "tbBoth"
+                               << "pbNumberOfCards" << Edit::DownKey
+                               << StoredField([](const DataRecord& r) {
+                                      return int(r.Settings[0].NumberOfCards);
+                                  });
+    QTest::newRow("popup box of the delay")
+        << "tbAuto"
+        << "pbDelayInMilliseconds" << Edit::DownKey
+        << StoredField([](const DataRecord& r) { return int(r.Settings[0].DelayInMilliseconds); });
+    QTest::newRow("paired popup box")
+        << "tbManually"
+        << "pbWhenRememberQuestions" << Edit::DownKey << StoredField([](const DataRecord& r) {
+               return int(r.Settings[0].WhenRememberQuestions);
+           });
+    QTest::newRow("paired popup box of automatic mode")
+        << "tbAuto"
+        << "pbTimesForAnswers" << Edit::DownKey
+        << StoredField([](const DataRecord& r) { return int(r.Settings[0].TimesForAnswers); });
+    QTest::newRow("switch") << "tbBoth"
+                            << "SwitchVibration" << Edit::Click
+                            << StoredField([](const DataRecord& r) {
+                                   return int(r.Settings[0].Vibration);
+                               });
+    QTest::newRow("radio button") << "tbBoth"
+                                  << "rbRandomly" << Edit::Click
+                                  << StoredField([](const DataRecord& r) {
+                                         return int(r.Settings[0].Randomly);
+                                     });
+    QTest::newRow("display switch")
+        << "tbView"
+        << "SwitchShowIndicators" << Edit::Click
+        << StoredField([](const DataRecord& r) { return int(r.ShowIndicators); });
+    QTest::newRow("mode list") << "tbPlay"
+                               << "cbLearning" << Edit::NextInList
+                               << StoredField([](const DataRecord& r) { return r.LearningMode; });
+    QTest::newRow("card screen tick")
+        << "tbPlay"
+        << "cbRightToLeft" << Edit::Click
+        << StoredField([](const DataRecord& r) { return int(r.RightToLeftTicked); });
+}
+
+// A learner's edit of each kind of settings control lands in the record and asks for a save.
+void TestWindowSave::settingControlsAskForASave()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(Edit, edit);
+    QFETCH(StoredField, stored);
+    WindowFixture fixture;
+    // The card screen's tick shows only while its switch is on.
+    DataRecord start = defaultDataRecord();
+    start.ShowRightToLeftCheckBox = true;
+    QDir().mkpath(fixture.path("Data"));
+    QFile file(fixture.path("Data/DataFile"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(encodeDataRecord(start));
+    file.close();
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    SaveScheduler& scheduler = window.saveScheduler();
+
+    showPage(window, qPrintable(page));
+    auto* target = child<QWidget>(window, qPrintable(control));
+    QVERIFY(target->isVisible());
+    QVERIFY(!scheduler.isPending());
+    const int before = shownValue(target);
+    if (edit == Edit::DownKey) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Down);
+    } else if (edit == Edit::Click) {
+        // At the button's box, left in a row that may be wider than its text.
+        const int middle = target->height() / 2;
+        WindowTest::clickAt(window, target->mapTo(&window, QPoint(middle, middle)));
+    } else {
+        auto* box = qobject_cast<QComboBox*>(target);
+        WindowTest::clickChild(window, qPrintable(control));
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        QWidget& popup = *list->window();
+        // The list takes no release sooner than a double click's time after it dropped down.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = list->visualRect(list->model()->index(box->currentIndex() + 1, 0));
+        WindowTest::clickAt(popup, list->viewport()->mapTo(&popup, item.center()));
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    QVERIFY(shownValue(target) != before);
+    QCOMPARE(stored(window.dataRecord()), shownValue(target));
+    QVERIFY(scheduler.isPending());
+    QVERIFY(scheduler.isScheduled());
 }
 
 // A folder stands where the settings record must go: the save stops at its first step with the
