@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsRecord.h"
+#include "widgets/Operations.h"
 
 #include <QList>
 #include <QTabWidget>
@@ -83,8 +84,8 @@ private:
     QCheckBox* addSwitch(QLayout* layout, const char* name, const char* label, const char* tip);
     QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const char* name,
                            const char* label, const char* tip);
-    QPushButton* addActionButton(QLayout* layout, const char* name, const char* label,
-                                 const QString& action);
+    // A button that executes the operation, with its caption and tip.
+    QPushButton* addActionButton(QLayout* layout, const char* name, Operation id);
     // A bold line over a group of controls.
     void addHeading(QLayout* layout, const char* text);
 

@@ -34,7 +34,7 @@ void BackAndClose::GoBack()
         }
     }
     if (m_parts.isFullScreen0()) {
-        m_parts.execute("FullScreen0");
+        m_parts.execute(Operation::FullScreen);
         return;
     }
     if (m_parts.tabs->currentWidget() != m_parts.tbPlay) {

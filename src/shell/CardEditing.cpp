@@ -6,16 +6,26 @@
 #include "shell/CardEditor.h"
 #include "shell/TopBar.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMainWindow>
 
+CardEditing::CardEditing(WindowParts& parts) : m_parts(parts)
+{
+    ActionList& actions = *m_parts.actions;
+    actions.handle(Operation::Edit, [this] { Edit0Execute(); });
+    actions.handle(Operation::New, [this] { New0Execute(); });
+    actions.handle(Operation::EditOK, [this] { WordOKExecute(); });
+    actions.handle(Operation::NewOK, [this] { WordNewOKExecute(); });
+}
+
 void CardEditing::Edit0Execute()
 {
     if (m_parts.engine->display().nothingShown()) {
-        m_parts.execute("New0");
+        m_parts.execute(Operation::New);
         return;
     }
     m_parts.topBar->cbAuto()->setChecked(false);

@@ -8,7 +8,8 @@ struct WindowParts;
 class CardEditing
 {
 public:
-    explicit CardEditing(WindowParts& parts) : m_parts(parts) {}
+    // Binds the operations of the card editor.
+    explicit CardEditing(WindowParts& parts);
 
     // Opens the editor on the card on screen, or on a new card when there is none.
     void Edit0Execute();

@@ -25,6 +25,7 @@
 #include "shell/FirstCardGuide.h"
 #include "shell/HelpScreen.h"
 #include "shell/InterfaceLanguage.h"
+#include "shell/LearningCommands.h"
 #include "shell/MessageLabels.h"
 #include "shell/MessagePanel.h"
 #include "shell/ModeAndSettings.h"
@@ -57,6 +58,12 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
 {
     setObjectName(QStringLiteral("FormVocadrill"));
     m_parts.language = new InterfaceLanguage(this);
+    m_parts.actions = new ActionList(this);
+    m_parts.longWork = new LongWork(*this);
+    // An operation that changes the dictionary waits for the long work on it.
+    m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
+    // The classes of the operations' subjects bind their handlers as they are made.
+    m_learningCommands = std::make_unique<LearningCommands>(m_parts);
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     m_progressCommands = std::make_unique<ProgressCommands>(m_parts);
@@ -69,7 +76,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_undo = std::make_unique<UndoRemovals>(m_parts);
     m_folderWatch = std::make_unique<DictionaryFolderWatch>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
-    buildActions();
     buildScreens();
     buildPanels();
     FormCreate(folders);
@@ -83,14 +89,26 @@ TFormVocadrill::~TFormVocadrill()
     delete centralWidget();
 }
 
+bool TFormVocadrill::execute(Operation id)
+{
+    return m_parts.execute(id);
+}
+
 bool TFormVocadrill::execute(const QString& actionName)
 {
-    return m_parts.execute(actionName);
+    const auto id = operationNamed(actionName);
+    return id && execute(*id);
+}
+
+QAction* TFormVocadrill::action(Operation id) const
+{
+    return m_parts.actions->action(id);
 }
 
 QAction* TFormVocadrill::action(const QString& actionName) const
 {
-    return m_parts.action(actionName);
+    const auto id = operationNamed(actionName);
+    return id ? action(*id) : nullptr;
 }
 
 int TFormVocadrill::LearningMode() const
@@ -126,67 +144,6 @@ bool TFormVocadrill::SaveAll0()
 void TFormVocadrill::GoBack()
 {
     m_backAndClose->GoBack();
-}
-
-void TFormVocadrill::buildActions()
-{
-    m_parts.actions = new ActionList(this);
-    m_parts.longWork = new LongWork(*this);
-    m_parts.actions->setGate([this](const QString& name) { return m_parts.mayRun(name); });
-    auto engineAction = [this](void (LearningEngine::*handler)()) {
-        return [this, handler] { (m_parts.engine.get()->*handler)(); };
-    };
-    m_parts.actions->add("Vocadrill0", "Vocadrill 1.2.4", [] {});
-    m_parts.actions->add("Next0", "Next", engineAction(&LearningEngine::Next0));
-    m_parts.actions->add("Remind0", "Remind", engineAction(&LearningEngine::Remind0));
-    m_parts.actions->add("SideLearnt0", "Side learnt", engineAction(&LearningEngine::SideLearnt0));
-    m_parts.actions->add(
-        "FullScreen0", "Full screen", [this] { m_layers->FullScreen0Execute(); }, true);
-    m_parts.actions->add("Learnt0", "Learnt", engineAction(&LearningEngine::Learnt0));
-    m_parts.actions->add("Delete0", "Delete", engineAction(&LearningEngine::Delete0));
-    m_parts.actions->add("Say0", "Say", engineAction(&LearningEngine::Say0));
-    m_parts.actions->add("Edit0", "Edit", [this] { m_cardEditing->Edit0Execute(); });
-    m_parts.actions->add("New0", "New", [this] { m_cardEditing->New0Execute(); });
-    m_parts.actions->add("WordOK", "OK", [this] { m_cardEditing->WordOKExecute(); });
-    m_parts.actions->add("WordNewOK", "OK", [this] { m_cardEditing->WordNewOKExecute(); });
-    m_parts.actions->add("Actions0", "Actions", [this] { m_layers->Actions0Execute(); });
-    m_parts.actions->add("CancelActions0", "Cancel", [this] { m_parts.actionsPanel->hide(); });
-    m_parts.actions->add("Nothing0", "Nothing0", [] {});
-    m_parts.actions->add("Mix00", "Mix", [this] { m_dictionaryCommands->Mix00Execute(); });
-    m_parts.actions->add("Sort00", "Sort", [this] { m_dictionaryCommands->Sort00Execute(); });
-    m_parts.actions->add("Delete00", "Delete", [this] { m_dictionaryCommands->Delete00Execute(); });
-    m_parts.actions->add("Copy00", "Copy", [this] { m_dictionaryCommands->Copy00Execute(); });
-    m_parts.actions->add("Swap0", "Swap", [this] { m_dictionaryCommands->Swap0Execute(); });
-    m_parts.actions->add("Look00", "View it", [this] { m_dictionaryCommands->Look00Execute(); });
-    m_parts.actions->add("Learnt00", "Learnt", [this] { m_dictionaryCommands->Learnt00Execute(); });
-    m_parts.actions->add("LearntToday0", "Learnt Today",
-                         [this] { m_dictionaryCommands->LearntToday0Execute(); });
-    m_parts.actions->add("Progress0", "Progress",
-                         [this] { m_progressCommands->Progress0Execute(); });
-    m_parts.actions->add("OK00", "OK", [this] { m_parts.viewer->hide(); });
-    m_parts.actions->add("FromFile0", "From file...",
-                         [this] { m_dictionaryCommands->FromFile0Execute(); });
-    m_parts.actions->add("Top0", "Top", [this] {
-        m_parts.viewEditor->setHalf(ScreenHalf::Top);
-        execute("TopBottom0");
-    });
-    m_parts.actions->add("Bottom0", "Bottom", [this] {
-        m_parts.viewEditor->setHalf(ScreenHalf::Bottom);
-        execute("TopBottom0");
-    });
-    m_parts.actions->add("TopBottom0", "TopBottom0",
-                         [this] { m_viewEditing->TopBottom0Execute(); });
-    m_parts.actions->add("ViewOK0", "OK", [this] { m_viewEditing->ViewOK0Execute(); });
-    m_parts.actions->add("ViewCancel0", "Cancel", [this] { m_parts.viewEditor->hide(); });
-    m_parts.actions->add("FromFile00", "From file...",
-                         [this] { m_viewEditing->FromFile00Execute(); });
-    m_parts.actions->add("Undo0", "Undo", [this] { m_undo->Undo0Execute(); });
-    m_parts.actions->add("UndoDelete00", "",
-                         [this] { m_dictionaryCommands->UndoDelete00Execute(); });
-    m_parts.actions->add("Enables0", "", [this] { m_dictionaryCommands->Enables0Execute(); });
-    m_parts.actions->add("SaveAll0", "", [this] { m_save->SaveAll0(); });
-    for (const char* name : {"Mix00", "Sort00", "Delete00", "Look00"})
-        action(QLatin1String(name))->setEnabled(false);
 }
 
 void TFormVocadrill::buildScreens()
@@ -257,8 +214,10 @@ void TFormVocadrill::buildPanels()
 void TFormVocadrill::FormCreate(const Folders& folders)
 {
     programRandom();
-    m_parts.help->setTitle(action(QStringLiteral("Vocadrill0"))->text());
-    setWindowTitle(action(QStringLiteral("Vocadrill0"))->text());
+    // The program's name and version, the same in both languages.
+    const QString title = QStringLiteral("Vocadrill 1.2.4");
+    m_parts.help->setTitle(title);
+    setWindowTitle(title);
     m_parts.gestures->show();
     BuildDefaults();
 
@@ -363,7 +322,7 @@ void TFormVocadrill::connectState()
     };
     connect(bar, &TopBar::autoStripPressed, this, toggleAuto);
     connect(m_parts.gestures->lamp, &AutoLamp::pressed, this, toggleAuto);
-    connect(bar->btActions(), &QPushButton::clicked, this, [this] { execute("Actions0"); });
+    connect(bar->btActions(), &QPushButton::clicked, this, [this] { execute(Operation::Actions); });
     connect(bar->btHelp(), &QPushButton::clicked, this, [this] { btHelpClick(); });
 
     // The learning mode and the settings screen.
@@ -395,8 +354,9 @@ void TFormVocadrill::connectState()
     connect(m_parts.dictionaries, &DictionariesTab::itemDoubleClicked, this,
             [this] { m_parts.tabs->setCurrentWidget(m_parts.tbPlay); });
     connect(m_parts.dictionaries, &DictionariesTab::selectionChanged, this,
-            [this] { execute("Enables0"); });
-    connect(m_parts.viewer->okButton(), &QPushButton::clicked, this, [this] { execute("OK00"); });
+            [this] { m_dictionaryCommands->updateEnabled(); });
+    connect(m_parts.viewer->okButton(), &QPushButton::clicked, this,
+            [this] { execute(Operation::CloseViewer); });
     connect(m_parts.help, &HelpScreen::languageChosen, this, [this](const QString& name) {
         applyLanguage(name);
         btHelpClick();
@@ -439,7 +399,7 @@ void TFormVocadrill::connectState()
     });
 
     retranslateTabs();
-    execute("Enables0");
+    m_dictionaryCommands->updateEnabled();
     m_layers->TabControl1Paint();
     m_layers->layoutOverlays();
     m_layers->keepSmallestSize();
@@ -450,7 +410,7 @@ void TFormVocadrill::retranslateTabs()
     m_parts.tabs->setTabText(0, tr("Play"));
     m_parts.tabs->setTabText(1, tr("Settings"));
     m_parts.tabs->setTabText(2, tr("Dictionaries"));
-    m_parts.viewer->okButton()->setText(action(QStringLiteral("OK00"))->text());
+    m_parts.viewer->okButton()->setText(action(Operation::CloseViewer)->text());
 }
 
 void TFormVocadrill::changeEvent(QEvent* event)

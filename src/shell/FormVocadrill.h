@@ -10,6 +10,7 @@ class BackAndClose;
 class CardEditing;
 class DictionaryCommands;
 class FirstCardGuide;
+class LearningCommands;
 class ModeAndSettings;
 class ProgressCommands;
 class Speech;
@@ -23,7 +24,7 @@ class WindowSave;
 
 // The program's one window: the card screen, the settings and the dictionaries tabs under a top
 // bar, a status line, and the panels laid over them. It holds the learning state for the whole
-// run, builds the parts and wires them; every command is an action executed by name, carried
+// run, builds the parts and wires them; every command is an operation of the catalogue, carried
 // out by the class of its subject.
 class TFormVocadrill : public QMainWindow
 {
@@ -41,7 +42,10 @@ public:
     explicit TFormVocadrill(const Folders& folders, QWidget* parent = nullptr);
     ~TFormVocadrill() override;
 
-    // Executes an action by name: a disabled action does nothing, a toggle flips first.
+    // Executes an operation: a disabled action does nothing, a toggle flips first.
+    bool execute(Operation id);
+    QAction* action(Operation id) const;
+    // The same by the action's objectName; false and null for a name of no operation.
     bool execute(const QString& actionName);
     QAction* action(const QString& actionName) const;
 
@@ -79,7 +83,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildActions();
     void buildScreens();
     void buildPanels();
     void connectState();
@@ -96,6 +99,7 @@ private:
     // The ports hold the parts and outlive the engine in them.
     std::unique_ptr<WindowPorts> m_ports;
     WindowParts m_parts{*this};
+    std::unique_ptr<LearningCommands> m_learningCommands;
     std::unique_ptr<WindowSave> m_save;
     std::unique_ptr<DictionaryCommands> m_dictionaryCommands;
     std::unique_ptr<ProgressCommands> m_progressCommands;

@@ -6,15 +6,21 @@
 #include "progress/ProgressView.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 #include "widgets/MessageBoxes.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
 
 #include <memory>
+
+ProgressCommands::ProgressCommands(WindowParts& parts) : m_parts(parts)
+{
+    m_parts.actions->handle(Operation::Progress, [this] { Progress0Execute(); });
+}
 
 void ProgressCommands::readHistory()
 {
@@ -42,13 +48,14 @@ void ProgressCommands::readHistory()
     };
     QWidget* window = &m_parts.window;
     auto activated = std::make_shared<QMetaObject::Connection>();
-    *activated = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window,
-                                  [window, tell, activated](QWindow* focus) {
-                                      if (!focus || focus != window->windowHandle())
-                                          return;
-                                      QObject::disconnect(*activated);
-                                      QTimer::singleShot(0, window, [window, tell] { tell(window); });
-                                  });
+    *activated =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window,
+                         [window, tell, activated](QWindow* focus) {
+                             if (!focus || focus != window->windowHandle())
+                                 return;
+                             QObject::disconnect(*activated);
+                             QTimer::singleShot(0, window, [window, tell] { tell(window); });
+                         });
 }
 
 void ProgressCommands::Progress0Execute()

@@ -7,7 +7,8 @@ struct WindowParts;
 class ProgressCommands
 {
 public:
-    explicit ProgressCommands(WindowParts& parts) : m_parts(parts) {}
+    // Binds the operation of the progress view.
+    explicit ProgressCommands(WindowParts& parts);
 
     // Reads the history file. When it cannot be read whole, the learner is told, in a box once
     // the window shows, where the file as it was is kept.

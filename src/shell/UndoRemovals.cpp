@@ -4,12 +4,16 @@
 #include "cards/FileNames.h"
 #include "dictionaries/DictionariesTab.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 
 #include <QMainWindow>
 #include <QShortcut>
 #include <QTabWidget>
 
-UndoRemovals::UndoRemovals(WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
+UndoRemovals::UndoRemovals(WindowParts& parts) : QObject(&parts.window), m_parts(parts)
+{
+    m_parts.actions->handle(Operation::Undo, [this] { Undo0Execute(); });
+}
 
 void UndoRemovals::start(std::function<bool()> covered)
 {
@@ -22,8 +26,8 @@ void UndoRemovals::start(std::function<bool()> covered)
         if (covered())
             return;
         m_parts.execute(m_parts.tabs->currentWidget() == m_parts.dictionaries
-                            ? QStringLiteral("UndoDelete00")
-                            : QStringLiteral("Undo0"));
+                            ? Operation::UndoDeleteDictionary
+                            : Operation::Undo);
     });
 }
 

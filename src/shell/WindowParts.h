@@ -7,6 +7,7 @@
 #include "engine/LearningEngine.h"
 #include "engine/LearningTally.h"
 #include "settings/SettingsRecord.h"
+#include "widgets/Operations.h"
 
 #include <QTimer>
 
@@ -28,7 +29,6 @@ class LongWork;
 class MessageLabels;
 class MessagePanel;
 class ProgressView;
-class QAction;
 class QMainWindow;
 class QTabWidget;
 class SaveScheduler;
@@ -45,9 +45,8 @@ struct WindowParts
 {
     explicit WindowParts(QMainWindow& mainWindow) : window(mainWindow) {}
 
-    // Executes an action by name: a disabled action does nothing, a toggle flips first.
-    bool execute(const QString& actionName) const;
-    QAction* action(const QString& actionName) const;
+    // Executes an operation: a disabled action does nothing, a toggle flips first.
+    bool execute(Operation id) const;
     int LearningMode() const;
     bool isFullScreen0() const;
     // The current text of a hidden message label ("msMixed" ...).
@@ -62,8 +61,6 @@ struct WindowParts
     // While long work on the dictionary runs, a change of the dictionary waits for it: the
     // learner is told so, and true is returned.
     bool refusedWhileBusy() const;
-    // The same for the action of that name, when it may change the dictionary.
-    bool mayRun(const QString& actionName) const;
     // Runs next once the save running on the worker has handed out its outcome: at once when
     // none runs, else after a wait that keeps the window answering, as long work does.
     void afterRunningSave(const std::function<void()>& next) const;
