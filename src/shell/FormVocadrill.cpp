@@ -63,7 +63,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     // An operation that changes the dictionary waits for the long work on it.
     m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
     // The classes of the operations' subjects bind their handlers as they are made.
-    m_learningCommands = std::make_unique<LearningCommands>(m_parts);
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     m_progressCommands = std::make_unique<ProgressCommands>(m_parts);
@@ -72,9 +71,7 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
     m_statusFeed = std::make_unique<StatusLineFeed>(m_parts);
-    m_firstCardGuide = std::make_unique<FirstCardGuide>(m_parts);
     m_undo = std::make_unique<UndoRemovals>(m_parts);
-    m_folderWatch = std::make_unique<DictionaryFolderWatch>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
     buildPanels();
@@ -231,6 +228,7 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_ports = std::make_unique<WindowPorts>(m_parts);
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
+    bindLearningCommands(*m_parts.actions, *m_parts.engine);
     m_progressCommands->readHistory();
     m_parts.tally =
         std::make_unique<LearningTally>(*m_parts.engine, *m_parts.store, m_parts.history);
@@ -241,7 +239,8 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     ReadDataFile();
 
     m_parts.listDictionaries();
-    m_folderWatch->start();
+    m_folderWatch = std::make_unique<DictionaryFolderWatch>(*m_parts.store, m_parts.paths.DictDir,
+                                                            *m_parts.dictionaries, this);
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
     m_parts.store->FirstDictLoad = false;
@@ -302,7 +301,8 @@ void TFormVocadrill::connectState()
     // The card screen shows what the engine displays.
     connect(&m_parts.engine->display(), &CardDisplay::changed, this, &TFormVocadrill::showCard);
     showCard();
-    m_firstCardGuide->start();
+    m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
+                                                        *m_parts.actions, *m_parts.card, this);
     m_undo->start([this] { return m_layers->panelOpen(); });
 
     // Automatic mode: cbAuto holds the state; the lamps show it.

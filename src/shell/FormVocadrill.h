@@ -10,7 +10,6 @@ class BackAndClose;
 class CardEditing;
 class DictionaryCommands;
 class FirstCardGuide;
-class LearningCommands;
 class ModeAndSettings;
 class ProgressCommands;
 class Speech;
@@ -99,7 +98,6 @@ private:
     // The ports hold the parts and outlive the engine in them.
     std::unique_ptr<WindowPorts> m_ports;
     WindowParts m_parts{*this};
-    std::unique_ptr<LearningCommands> m_learningCommands;
     std::unique_ptr<WindowSave> m_save;
     std::unique_ptr<DictionaryCommands> m_dictionaryCommands;
     std::unique_ptr<ProgressCommands> m_progressCommands;

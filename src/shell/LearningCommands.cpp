@@ -1,12 +1,12 @@
 #include "shell/LearningCommands.h"
 
-#include "shell/WindowParts.h"
+#include "engine/LearningEngine.h"
 #include "widgets/ActionList.h"
 
-LearningCommands::LearningCommands(WindowParts& parts) : m_parts(parts)
+void bindLearningCommands(ActionList& actions, LearningEngine& engine)
 {
-    const auto bind = [this](Operation id, void (LearningEngine::*handler)()) {
-        m_parts.actions->handle(id, [this, handler] { (m_parts.engine.get()->*handler)(); });
+    const auto bind = [&actions, &engine](Operation id, void (LearningEngine::*handler)()) {
+        actions.handle(id, [&engine, handler] { (engine.*handler)(); });
     };
     bind(Operation::Next, &LearningEngine::Next0);
     bind(Operation::Remind, &LearningEngine::Remind0);

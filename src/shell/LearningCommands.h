@@ -1,15 +1,9 @@
 #pragma once
 
-struct WindowParts;
+class ActionList;
+class LearningEngine;
 
-// The learning commands of the card screen, carried out by the learning engine: the next card,
-// the other side, a side or the card learnt, deleting the card and saying the side shown.
-class LearningCommands
-{
-public:
-    // Binds the operations to the engine, which the window makes later.
-    explicit LearningCommands(WindowParts& parts);
-
-private:
-    WindowParts& m_parts;
-};
+// Binds the learning commands of the card screen to the learning engine that carries them out:
+// the next card, the other side, a side or the card learnt, deleting the card and saying the
+// side shown.
+void bindLearningCommands(ActionList& actions, LearningEngine& engine);
