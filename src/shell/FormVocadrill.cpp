@@ -70,8 +70,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
     m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
-    m_statusFeed = std::make_unique<StatusLineFeed>(m_parts);
-    m_undo = std::make_unique<UndoRemovals>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
     buildPanels();
@@ -290,7 +288,10 @@ void TFormVocadrill::ReadDataFile()
 void TFormVocadrill::connectState()
 {
     // The status line follows the dictionary, the learnt lines and the time.
-    m_statusFeed->start();
+    m_statusFeed = std::make_unique<StatusLineFeed>(
+        StatusLineFeed::Parts{*m_parts.store, *m_parts.status, m_parts, m_parts.paths,
+                              [this] { return m_parts.savingOnClose; }},
+        this);
 
     // The automatic mode moves learnt cards, so it stops while long work changes the dictionary,
     // and neither starts nor ticks on until the work has ended.
@@ -303,7 +304,10 @@ void TFormVocadrill::connectState()
     showCard();
     m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
                                                         *m_parts.actions, *m_parts.card, this);
-    m_undo->start([this] { return m_layers->panelOpen(); });
+    m_undo = std::make_unique<UndoRemovals>(
+        UndoRemovals::Parts{*m_parts.actions, *m_parts.engine, m_parts, *this, *m_parts.tabs,
+                            *m_parts.dictionaries, [this] { return m_layers->panelOpen(); }},
+        this);
 
     // Automatic mode: cbAuto holds the state; the lamps show it.
     TopBar* bar = m_parts.topBar;

@@ -7,6 +7,7 @@
 #include "engine/LearningEngine.h"
 #include "engine/LearningTally.h"
 #include "settings/SettingsRecord.h"
+#include "shell/WindowMessages.h"
 #include "widgets/Operations.h"
 
 #include <QTimer>
@@ -41,7 +42,7 @@ class ViewEditor;
 
 // The state of the run and the parts of the main window: built and wired by the window, and
 // shared with the classes that carry out its commands, one class per subject.
-struct WindowParts
+struct WindowParts : WindowMessages
 {
     explicit WindowParts(QMainWindow& mainWindow) : window(mainWindow) {}
 
@@ -50,9 +51,9 @@ struct WindowParts
     int LearningMode() const;
     bool isFullScreen0() const;
     // The current text of a hidden message label ("msMixed" ...).
-    QString messageText(const QString& labelName) const;
+    QString messageText(const QString& labelName) const override;
     // Shows a message over the card screen, and over everything else, for two seconds.
-    void MyMessage(const QString& TheMessage) const;
+    void MyMessage(const QString& TheMessage) const override;
     void showPanel(QWidget* panel) const;
     // Lists the dictionaries of the folder again, highlighting the open one.
     void listDictionaries() const;
