@@ -66,7 +66,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     m_progressCommands = std::make_unique<ProgressCommands>(m_parts);
-    m_cardEditing = std::make_unique<CardEditing>(m_parts);
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
     m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
@@ -304,6 +303,10 @@ void TFormVocadrill::connectState()
     showCard();
     m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
                                                         *m_parts.actions, *m_parts.card, this);
+    m_cardEditing = std::make_unique<CardEditing>(
+        CardEditing::Parts{*m_parts.actions, *m_parts.engine, *m_parts.store, m_parts, *this,
+                           *m_parts.topBar->cbAuto(), *m_parts.dictionaries, m_parts.tmGesture,
+                           m_parts.tmWaitAfterZoom, *m_parts.actionsPanel, *m_parts.word});
     m_undo = std::make_unique<UndoRemovals>(
         UndoRemovals::Parts{*m_parts.actions, *m_parts.engine, m_parts, *this, *m_parts.tabs,
                             *m_parts.dictionaries, [this] { return m_layers->panelOpen(); }},
