@@ -65,7 +65,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     // The classes of the operations' subjects bind their handlers as they are made.
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
-    m_progressCommands = std::make_unique<ProgressCommands>(m_parts);
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
     m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
@@ -226,7 +225,9 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
     bindLearningCommands(*m_parts.actions, *m_parts.engine);
-    m_progressCommands->readHistory();
+    ProgressCommands::History history = ProgressCommands::readHistory(m_parts.paths, *this);
+    m_parts.history = std::move(history.history);
+    m_parts.historyWritable = history.writable;
     m_parts.tally =
         std::make_unique<LearningTally>(*m_parts.engine, *m_parts.store, m_parts.history);
     m_parts.store->MyDictPath = ReadLastDictPath(m_parts.paths);
@@ -303,6 +304,9 @@ void TFormVocadrill::connectState()
     showCard();
     m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
                                                         *m_parts.actions, *m_parts.card, this);
+    m_progressCommands = std::make_unique<ProgressCommands>(
+        ProgressCommands::Parts{*m_parts.actions, m_parts.history, *m_parts.tally, *m_parts.store,
+                                *m_parts.language, *m_parts.progress});
     m_cardEditing = std::make_unique<CardEditing>(
         CardEditing::Parts{*m_parts.actions, *m_parts.engine, *m_parts.store, m_parts, *this,
                            *m_parts.topBar->cbAuto(), *m_parts.dictionaries, m_parts.tmGesture,
