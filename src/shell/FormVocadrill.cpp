@@ -66,7 +66,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
-    m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
@@ -304,6 +303,17 @@ void TFormVocadrill::connectState()
     showCard();
     m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
                                                         *m_parts.actions, *m_parts.card, this);
+    m_backAndClose = std::make_unique<BackAndClose>(
+        BackAndClose::Parts{*this,
+                            *m_save,
+                            *m_parts.actions,
+                            *m_parts.tabs,
+                            *m_parts.tbPlay,
+                            *m_parts.topBar->cbAuto(),
+                            *m_parts.farewell,
+                            {m_parts.help, m_parts.word, m_parts.actionsPanel, m_parts.viewEditor,
+                             m_parts.viewer, m_parts.progress},
+                            m_parts.paths.DataDir + QStringLiteral("/Manual.html")});
     m_progressCommands = std::make_unique<ProgressCommands>(
         ProgressCommands::Parts{*m_parts.actions, m_parts.history, *m_parts.tally, *m_parts.store,
                                 *m_parts.language, *m_parts.progress});
