@@ -134,7 +134,7 @@ public:
     }
 };
 
-enum class Operation
+enum class BenchedWork
 {
     Sort,
     Mix,
@@ -145,7 +145,7 @@ enum class Operation
 // its result is applied: the dictionary's lines have changed and the message telling so is
 // shown (Sort, Mix), or the imported copy is open with all its lines. The timer's lateness
 // counts until its first tick after the last of the replaced lines is freed.
-BenchTable::Counters throughWindow(Operation operation)
+BenchTable::Counters throughWindow(BenchedWork operation)
 {
     OffscreenWindow session(QString::fromLatin1(Dictionary));
     TFormVocadrill& window = session.window();
@@ -165,7 +165,7 @@ BenchTable::Counters throughWindow(Operation operation)
     });
     QString action = QStringLiteral("Sort00");
     QString done = window.messageText(QStringLiteral("msSorted"));
-    if (operation == Operation::Mix) {
+    if (operation == BenchedWork::Mix) {
         action = QStringLiteral("Mix00");
         done = window.messageText(QStringLiteral("msMixed"));
     }
@@ -173,7 +173,7 @@ BenchTable::Counters throughWindow(Operation operation)
     std::function<bool()> applied = [&] {
         return changed && message->isVisible() && message->text().contains(done);
     };
-    if (operation == Operation::Import) {
+    if (operation == BenchedWork::Import) {
         action = QStringLiteral("FromFile0");
         window.FormOpenTxtDialog().setFilePicker(std::make_unique<WorkloadPicker>());
         applied = [&] {
@@ -207,7 +207,7 @@ const QStringList& dictionaryLines()
 }
 
 // Sort and Mix of the same lines directly, as the window's actions call them.
-BenchTable::Counters directly(Operation operation)
+BenchTable::Counters directly(BenchedWork operation)
 {
     StringList list;
     QStringList lines;
@@ -216,7 +216,7 @@ BenchTable::Counters directly(Operation operation)
     list.setLines(std::move(lines));
     BenchTable::Stopwatch watch(BenchTable::Stopwatch::Clock::Wall);
     watch.start();
-    if (operation == Operation::Sort)
+    if (operation == BenchedWork::Sort)
         SortLines(list);
     else
         MixLines(list);
@@ -304,11 +304,11 @@ int main(int argc, char** argv)
                            {leftAlone, [] { return learning("learning_"); },
                             [] { return learning("learnt_", QStringLiteral("big_100k.txt")); }},
                            StallRepetitions);
-    const std::pair<const char*, Operation> operations[] = {
-        {"sort", Operation::Sort}, {"mix", Operation::Mix}, {"import", Operation::Import}};
+    const std::pair<const char*, BenchedWork> operations[] = {
+        {"sort", BenchedWork::Sort}, {"mix", BenchedWork::Mix}, {"import", BenchedWork::Import}};
     for (const auto& [name, operation] : operations) {
         std::function<BenchTable::Counters()> direct = importDirectly;
-        if (operation != Operation::Import)
+        if (operation != BenchedWork::Import)
             direct = [operation] { return directly(operation); };
         BenchTable::addInTurns(name, {[operation] { return throughWindow(operation); }, direct},
                                OperationRepetitions);

@@ -184,13 +184,13 @@ void SettingsScreen::addHeading(QLayout* layout, const char* text)
     layout->addWidget(heading);
 }
 
-QPushButton* SettingsScreen::addActionButton(QLayout* layout, const char* name, const char* label,
-                                             const QString& action)
+QPushButton* SettingsScreen::addActionButton(QLayout* layout, const char* name, Operation id)
 {
     auto* button = new QPushButton(layout->parentWidget());
     button->setObjectName(QString::fromLatin1(name));
-    m_buttons.append({button, label});
-    connect(button, &QPushButton::clicked, this, [this, action] { m_actions.execute(action); });
+    m_buttons.append({button, operationInfo(id).caption.english});
+    m_tips.append({button, operationInfo(id).tip.english});
+    connect(button, &QPushButton::clicked, this, [this, id] { m_actions.execute(id); });
     layout->addWidget(button);
     return button;
 }
@@ -247,12 +247,8 @@ void SettingsScreen::buildViewPage()
     }
 
     QHBoxLayout* buttonsRow = addRow("recViewButtons");
-    m_tips.append(
-        {addActionButton(buttonsRow, "Button1", QT_TR_NOOP("Top"), QStringLiteral("Top0")),
-         QT_TR_NOOP("The look of the question half: background, font and colour")});
-    m_tips.append(
-        {addActionButton(buttonsRow, "Button2", QT_TR_NOOP("Bottom"), QStringLiteral("Bottom0")),
-         QT_TR_NOOP("The look of the answer half: background, font and colour")});
+    addActionButton(buttonsRow, "Button1", Operation::TopView);
+    addActionButton(buttonsRow, "Button2", Operation::BottomView);
     buttonsRow->addStretch();
     layout->addStretch();
 }

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsTable.h"
+#include "widgets/Operations.h"
 
 #include <QList>
 #include <QTabWidget>
@@ -70,8 +71,8 @@ private:
     void addPopup(QFormLayout* form, const Setting& setting);
     void addSwitch(QLayout* layout, const Setting& setting);
     QRadioButton* addRadio(QLayout* layout, QButtonGroup* group, const Setting& setting);
-    QPushButton* addActionButton(QLayout* layout, const char* name, const char* label,
-                                 const QString& action);
+    // A button that executes the operation, with its caption and tip.
+    QPushButton* addActionButton(QLayout* layout, const char* name, Operation id);
     // A bold line over a group of controls.
     void addHeading(QLayout* layout, const char* text);
     // The popup boxes and the switches of a page, in the order of the table.

@@ -54,21 +54,16 @@ ColorPanel* colourPanel(const char* name, QWidget* parent)
     return panel;
 }
 
-// A button that executes an action by name and carries the action's caption.
-QPushButton* actionButton(ActionList& actions, const char* name, const char* actionName,
-                          QWidget* parent)
+// A button that executes an operation and carries its caption.
+QPushButton* actionButton(ActionList& actions, const char* name, Operation id, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    const QString action = QString::fromLatin1(actionName);
-    const auto caption = [&actions, button, action] {
-        if (QAction* target = actions.action(action))
-            button->setText(target->text());
-    };
+    const auto caption = [&actions, button, id] { button->setText(actions.action(id)->text()); };
     caption();
     QObject::connect(&actions, &ActionList::retranslated, button, caption);
     QObject::connect(button, &QPushButton::clicked, button,
-                     [&actions, action] { actions.execute(action); });
+                     [&actions, id] { actions.execute(id); });
     return button;
 }
 
@@ -111,8 +106,8 @@ ViewEditor::ViewEditor(ActionList& actions, QWidget* parent) : QWidget(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(actionButton(actions, "btViewOK", "ViewOK0", this));
-    buttons->addWidget(actionButton(actions, "btViewCancel", "ViewCancel0", this));
+    buttons->addWidget(actionButton(actions, "btViewOK", Operation::ViewOK, this));
+    buttons->addWidget(actionButton(actions, "btViewCancel", Operation::ViewCancel, this));
     layout->addLayout(buttons);
 
     setHalf(ScreenHalf::Top);
@@ -176,7 +171,7 @@ QWidget* ViewEditor::buildBackgroundControls(ActionList& actions)
     auto* row = new QHBoxLayout;
     m_backgroundColour = colourPanel("ColorPanelBackground", group);
     row->addWidget(m_backgroundColour);
-    row->addWidget(actionButton(actions, "recFromFile", "FromFile00", group));
+    row->addWidget(actionButton(actions, "recFromFile", Operation::BackgroundFromFile, group));
     row->addStretch();
     layout->addLayout(row);
     connect(m_backgroundColour, &ColorPanel::colorChanged, this,

@@ -25,26 +25,26 @@ namespace {
 // The angle of one notch of a mouse wheel, in eighths of a degree.
 constexpr int WheelNotch = 120;
 
-// The action of each shape drawn on the card screen; a scribble and a tap's wobble have none.
-QString strokeAction(StrokeGesture gesture)
+// The operation of each shape drawn on the card screen; a scribble and a tap's wobble have none.
+std::optional<Operation> strokeOperation(StrokeGesture gesture)
 {
     switch (gesture) {
     case StrokeGesture::ChevronUp:
-        return QStringLiteral("Edit0");
+        return Operation::Edit;
     case StrokeGesture::Check:
     case StrokeGesture::ChevronDown:
-        return QStringLiteral("Delete0");
+        return Operation::Delete;
     case StrokeGesture::RightDown:
     case StrokeGesture::ChevronLeft:
     case StrokeGesture::ChevronRight:
-        return QStringLiteral("New0");
+        return Operation::New;
     case StrokeGesture::Other:
-        return QStringLiteral("Nothing0");
+        return Operation::Nothing;
     case StrokeGesture::NotAStroke:
     case StrokeGesture::Scribble:
         break;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -73,10 +73,10 @@ void CardScreenInput::tmUpTimer()
     m_tmUp.stop();
     if (m_tmGesture.isActive())
         return;
-    if (m_pendingTap == TapCode::AutomaticOff)
-        stopAutomatic();
+    if (const auto operation = tapOperation(m_pendingTap))
+        m_actions.execute(*operation);
     else
-        m_actions.execute(tapAction(m_pendingTap));
+        stopAutomatic();
 }
 
 void CardScreenInput::recGesturesGesture(qint32 distance)
@@ -160,7 +160,7 @@ void CardScreenInput::recGesturesMouseDown(Qt::MouseButton button, QPointF posit
             m_cbAuto.toggle();
         break;
     case Qt::RightButton:
-        m_actions.execute(QStringLiteral("Learnt0"));
+        m_actions.execute(Operation::Learnt);
         break;
     case Qt::LeftButton:
         m_pressPosition = position;
@@ -184,9 +184,8 @@ void CardScreenInput::recGesturesMouseUp(QPointF position)
     // A scribble that ends where it began is still no tap.
     if (gesture == StrokeGesture::Scribble)
         return;
-    const QString action = strokeAction(gesture);
-    if (!action.isEmpty()) {
-        m_actions.execute(action);
+    if (const auto operation = strokeOperation(gesture)) {
+        m_actions.execute(*operation);
         m_tmGesture.start();
     }
     if (QLineF(m_pressPosition, position).length() > TapDistance ||
@@ -237,7 +236,7 @@ bool CardScreenInput::FormMouseWheel(const QWheelEvent* event)
             m_card.scaleFonts(towardsLearner ? WheelGrow : WheelShrink);
             emit textsZoomed();
         } else {
-            m_actions.execute(towardsLearner ? QStringLiteral("Next0") : QStringLiteral("Remind0"));
+            m_actions.execute(towardsLearner ? Operation::Next : Operation::Remind);
         }
     }
     return true;
@@ -252,10 +251,10 @@ bool CardScreenInput::learningKey(const QKeyEvent& key)
         stopAutomatic();
         return true;
     }
-    const QString action = learningKeyAction(key);
-    if (action.isEmpty() || m_covered())
+    const auto operation = learningKeyOperation(key);
+    if (!operation || m_covered())
         return false;
-    m_actions.execute(action);
+    m_actions.execute(*operation);
     return true;
 }
 

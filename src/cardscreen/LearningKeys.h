@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "widgets/Operations.h"
+
+#include <optional>
 
 class QKeyEvent;
 
-// The keys that drive learning on the card screen while automatic mode is off, after common
-// flash-card habits: Right for the next card, Space or Down for the other side, Up for a side
-// learnt, Enter for a learnt card, F11 for full screen, F2 for the card editor and S to hear the
-// side shown, in every keyboard layout. No key deletes a card. The action's name, or empty for
-// any other key.
-QString learningKeyAction(const QKeyEvent& key);
+// The operation a key runs on the card screen while automatic mode is off, as the catalogue
+// gives each operation its keys: after common flash-card habits, Right for the next card, Space
+// or Down for the other side, Up for a side learnt, Enter for a learnt card, F11 for full screen,
+// F2 for the card editor and S to hear the side shown, in every keyboard layout. No key deletes a
+// card. Nothing for any other key, or a key with a modifier.
+std::optional<Operation> learningKeyOperation(const QKeyEvent& key);

@@ -13,21 +13,21 @@ TapCode tapCode(double width, double height, double x, double y, bool automatic)
     return TapCode::Learnt;
 }
 
-QString tapAction(TapCode code)
+std::optional<Operation> tapOperation(TapCode code)
 {
     switch (code) {
     case TapCode::AutomaticOff:
-        return {};
+        return std::nullopt;
     case TapCode::Next:
-        return QStringLiteral("Next0");
+        return Operation::Next;
     case TapCode::Remind:
-        return QStringLiteral("Remind0");
+        return Operation::Remind;
     case TapCode::SideLearnt:
-        return QStringLiteral("SideLearnt0");
+        return Operation::SideLearnt;
     case TapCode::FullScreen:
-        return QStringLiteral("FullScreen0");
+        return Operation::FullScreen;
     case TapCode::Learnt:
-        return QStringLiteral("Learnt0");
+        return Operation::Learnt;
     }
-    return {};
+    return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "widgets/Operations.h"
+
+#include <optional>
 
 // What a tap on the card screen does, by where it lands. The outer thirds of the width are
 // "Next" above the middle and "Remind" below it; the middle third is "Side learnt", "Full
@@ -20,5 +22,5 @@ enum class TapCode
 // it, and a border between two rows belongs to the upper row.
 TapCode tapCode(double width, double height, double x, double y, bool automatic);
 
-// The action a tap in the zone executes; empty for AutomaticOff, which is no action.
-QString tapAction(TapCode code);
+// The operation a tap in the zone executes; none for AutomaticOff.
+std::optional<Operation> tapOperation(TapCode code);

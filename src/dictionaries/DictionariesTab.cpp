@@ -27,29 +27,20 @@ DictionariesTab::DictionariesTab(ActionList& actions, QWidget* parent)
     layout->addWidget(m_list, 3);
 
     auto* buttons = new QGridLayout;
-    const QList<QPair<const char*, const char*>> bindings = {{"btMix", "Mix00"},
-                                                             {"btSort", "Sort00"},
-                                                             {"btDelete", "Delete00"},
-                                                             {"btFromFile", "FromFile0"},
-                                                             {"btView00", "Look00"},
-                                                             {"btLearnt00", "Learnt00"},
-                                                             {"btLearntToday", "LearntToday0"},
-                                                             {"btCopy00", "Copy00"},
-                                                             {"btSwap00", "Swap0"},
-                                                             {"btProgress", "Progress0"}};
+    // A button for each operation that the catalogue puts on this tab, in its order.
     int row = 0;
-    for (const auto& [buttonName, actionName] : bindings) {
-        QAction* action = actions.action(QLatin1String(actionName));
-        if (!action)
+    for (const OperationInfo& info : operationCatalogue()) {
+        if (!info.dictionariesButton)
             continue;
+        QAction* action = actions.action(info.id);
         auto* button = new QPushButton(this);
-        button->setObjectName(QLatin1String(buttonName));
+        button->setObjectName(QLatin1String(info.dictionariesButton));
         button->setEnabled(action->isEnabled());
         connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
         connect(button, &QPushButton::clicked, this,
-                [this, name = QString::fromLatin1(actionName)] { m_actions.execute(name); });
+                [this, id = info.id] { m_actions.execute(id); });
         buttons->addWidget(button, row++, 0);
-        m_buttons.append({button, QString::fromLatin1(actionName)});
+        m_buttons.append({button, info.id});
     }
     buttons->setRowStretch(row, 1);
     layout->addLayout(buttons, 1);
@@ -73,8 +64,8 @@ DictionariesTab::DictionariesTab(ActionList& actions, QWidget* parent)
 
 void DictionariesTab::retranslate()
 {
-    for (const auto& [button, actionName] : std::as_const(m_buttons))
-        button->setText(m_actions.action(actionName)->text());
+    for (const auto& [button, id] : std::as_const(m_buttons))
+        button->setText(m_actions.action(id)->text());
     // "Learnt Today" reads "Learnt Now" on its button.
     if (auto* learntNow = findChild<QPushButton*>(QStringLiteral("btLearntToday")))
         learntNow->setText(tr("Learnt Now"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/DictionaryStore.h"
+#include "widgets/Operations.h"
 
 #include <QWidget>
 
@@ -46,7 +47,7 @@ private:
 
     ActionList& m_actions;
     QListWidget* m_list;
-    QList<QPair<QPushButton*, QString>> m_buttons;
+    QList<QPair<QPushButton*, Operation>> m_buttons;
     QList<DictionaryStore::DictItem> m_items;
     QString m_open;
     bool m_pointerDown = false;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
-#include <QHash>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,26 +26,27 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
     strip->addStretch();
     auto* cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("Button3"));
-    connect(cancel, &QPushButton::clicked, this, [this] { m_actions.execute("CancelActions0"); });
+    connect(cancel, &QPushButton::clicked, this,
+            [this] { m_actions.execute(Operation::CancelActions); });
     strip->addWidget(cancel);
     outer->addLayout(strip);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     // Upper block: Next over Remind at both sides; Side learnt, Full screen, Learnt between.
-    grid->addWidget(tile("tileNextLeft", "Next0"), 0, 0, 3, 1);
-    grid->addWidget(tile("tileRemindLeft", "Remind0"), 3, 0, 3, 1);
-    grid->addWidget(tile("tileSideLearnt", "SideLearnt0"), 0, 1, 2, 1);
-    grid->addWidget(tile("tileFullScreen", "FullScreen0"), 2, 1, 2, 1);
-    grid->addWidget(tile("tileLearnt", "Learnt0"), 4, 1, 2, 1);
-    grid->addWidget(tile("tileNextRight", "Next0"), 0, 2, 3, 1);
-    grid->addWidget(tile("tileRemindRight", "Remind0"), 3, 2, 3, 1);
+    grid->addWidget(tile("tileNextLeft", Operation::Next), 0, 0, 3, 1);
+    grid->addWidget(tile("tileRemindLeft", Operation::Remind), 3, 0, 3, 1);
+    grid->addWidget(tile("tileSideLearnt", Operation::SideLearnt), 0, 1, 2, 1);
+    grid->addWidget(tile("tileFullScreen", Operation::FullScreen), 2, 1, 2, 1);
+    grid->addWidget(tile("tileLearnt", Operation::Learnt), 4, 1, 2, 1);
+    grid->addWidget(tile("tileNextRight", Operation::Next), 0, 2, 3, 1);
+    grid->addWidget(tile("tileRemindRight", Operation::Remind), 3, 2, 3, 1);
     // Lower block: one wide row per card command.
-    grid->addWidget(tile("tileEdit", "Edit0"), 6, 0, 1, 3);
-    grid->addWidget(tile("tileDelete", "Delete0"), 7, 0, 1, 3);
-    grid->addWidget(tile("tileNew", "New0"), 8, 0, 1, 3);
-    grid->addWidget(tile("tileUndo", "Undo0"), 9, 0, 1, 3);
-    grid->addWidget(tile("tileSay", "Say0"), 10, 0, 1, 3);
+    grid->addWidget(tile("tileEdit", Operation::Edit), 6, 0, 1, 3);
+    grid->addWidget(tile("tileDelete", Operation::Delete), 7, 0, 1, 3);
+    grid->addWidget(tile("tileNew", Operation::New), 8, 0, 1, 3);
+    grid->addWidget(tile("tileUndo", Operation::Undo), 9, 0, 1, 3);
+    grid->addWidget(tile("tileSay", Operation::Say), 10, 0, 1, 3);
     for (int row = 0; row < 6; ++row)
         grid->setRowStretch(row, 64 / 6 * 10);
     // The lower rows share the height that four rows had, so the upper block keeps its place.
@@ -67,69 +67,47 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
     connect(&m_actions, &ActionList::retranslated, this, &ActionsPanel::retranslate);
 }
 
-ClickableText* ActionsPanel::tile(const QString& objectName, const QString& actionName)
+// A tile acts as the catalogue says: on a click, on a double click after a hint for a single
+// one, or on the release of the pointer.
+ClickableText* ActionsPanel::tile(const QString& objectName, Operation id)
 {
     auto* text = new ClickableText(this);
-    text->setEnabled(m_actions.action(actionName) != nullptr);
     text->setObjectName(objectName);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    if (actionName == QLatin1String("SideLearnt0")) {
+    switch (operationInfo(id).tile) {
+    case TilePress::DoubleClick:
         // The wait starts at each press, as the system's double click is timed from press to
         // press; the release that ends a double click starts nothing.
         connect(text, &ClickableText::pressed, &m_singleClick, qOverload<>(&QTimer::start));
-        connect(text, &ClickableText::doubleClicked, this, [this, actionName] {
+        connect(text, &ClickableText::doubleClicked, this, [this, id] {
             m_singleClick.stop();
-            m_actions.runHandler(actionName);
+            m_actions.runHandler(id);
         });
-    } else if (actionName == QLatin1String("FullScreen0"))
-        connect(text, &ClickableText::released, this,
-                [this, actionName] { m_actions.execute(actionName); });
-    else
-        connect(text, &ClickableText::clicked, this,
-                [this, actionName] { m_actions.runHandler(actionName); });
-    if (actionName == QLatin1String("FullScreen0"))
+        break;
+    case TilePress::Release:
+        connect(text, &ClickableText::released, this, [this, id] { m_actions.execute(id); });
         connect(text, &ClickableText::doubleClicked, this,
-                [this, actionName] { m_actions.runHandler(actionName); });
-    m_tiles.append({text, actionName});
+                [this, id] { m_actions.runHandler(id); });
+        break;
+    case TilePress::Click:
+        connect(text, &ClickableText::clicked, this, [this, id] { m_actions.runHandler(id); });
+        break;
+    }
+    m_tiles.append({text, id});
     return text;
 }
 
-namespace {
-
-// The tip of each tile, by its action.
-const char* tileTip(const QString& actionName)
-{
-    static const QHash<QString, const char*> tips{
-        {"Next0", QT_TRANSLATE_NOOP("ActionsPanel", "The next card")},
-        {"Remind0", QT_TRANSLATE_NOOP("ActionsPanel", "Show the other side")},
-        {"SideLearnt0", QT_TRANSLATE_NOOP("ActionsPanel", "This side is learnt (double-click)")},
-        {"FullScreen0", QT_TRANSLATE_NOOP("ActionsPanel", "Full screen on or off")},
-        {"Learnt0",
-         QT_TRANSLATE_NOOP("ActionsPanel",
-                           "The card is learnt: it is removed from the dictionary and added "
-                           "to the learnt list")},
-        {"Edit0", QT_TRANSLATE_NOOP("ActionsPanel", "Edit this card")},
-        {"Delete0", QT_TRANSLATE_NOOP("ActionsPanel", "Delete this card from the dictionary")},
-        {"New0", QT_TRANSLATE_NOOP("ActionsPanel", "Add a new card")},
-        {"Undo0", QT_TRANSLATE_NOOP("ActionsPanel", "Bring back the last card removed (Ctrl+Z)")},
-        {"Say0", QT_TRANSLATE_NOOP("ActionsPanel", "Say the side shown (S)")},
-    };
-    return tips.value(actionName, "");
-}
-
-} // namespace
-
 void ActionsPanel::retranslate()
 {
-    for (const auto& [text, actionName] : std::as_const(m_tiles))
-        if (const QAction* action = m_actions.action(actionName)) {
-            text->setText(action->text());
-            text->setToolTip(tr(tileTip(actionName)));
-        }
+    for (const auto& [text, id] : std::as_const(m_tiles)) {
+        const QAction* action = m_actions.action(id);
+        text->setText(action->text());
+        text->setToolTip(action->toolTip());
+    }
     findChild<QPushButton*>(QStringLiteral("Button3"))
-        ->setText(m_actions.action(QStringLiteral("CancelActions0"))->text());
+        ->setText(m_actions.action(Operation::CancelActions)->text());
     fitTileTexts();
 }
 
@@ -146,7 +124,7 @@ void ActionsPanel::fitTileTexts()
     QFont font = this->font();
     const auto fits = [&font, this] {
         const QFontMetrics metrics(font);
-        for (const auto& [text, actionName] : std::as_const(m_tiles)) {
+        for (const auto& [text, id] : std::as_const(m_tiles)) {
             const QRect room = text->contentsRect();
             const QRect needed =
                 metrics.boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
@@ -161,6 +139,6 @@ void ActionsPanel::fitTileTexts()
         size -= 0.5;
         font.setPointSizeF(size);
     }
-    for (const auto& [text, actionName] : std::as_const(m_tiles))
+    for (const auto& [text, id] : std::as_const(m_tiles))
         text->setFont(font);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Operations.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -7,8 +9,9 @@ class ActionList;
 class ClickableText;
 
 // The actions panel: tiles that repeat the card screen's tap zones, and the card commands.
-// Tiles run their action's handler directly; "Side learnt" needs a double click, and a single
-// click on it asks for a hint that says so; "Full screen" acts when the pointer is released on it.
+// Tiles run their operation's handler directly, with the caption and tip of the catalogue;
+// "Side learnt" needs a double click, and a single click on it asks for a hint that says so;
+// "Full screen" acts when the pointer is released on it.
 class ActionsPanel : public QWidget
 {
     Q_OBJECT
@@ -29,10 +32,10 @@ private:
     void fitTileTexts();
     void retranslate();
 
-    ClickableText* tile(const QString& objectName, const QString& actionName);
+    ClickableText* tile(const QString& objectName, Operation id);
 
     ActionList& m_actions;
     // A press on the double-click tile, waiting to see whether a double click follows.
     QTimer m_singleClick{this};
-    QList<QPair<ClickableText*, QString>> m_tiles;
+    QList<QPair<ClickableText*, Operation>> m_tiles;
 };

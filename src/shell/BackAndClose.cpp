@@ -1,47 +1,40 @@
 #include "shell/BackAndClose.h"
 
-#include "appearance/ViewEditor.h"
-#include "dictionaries/ListViewer.h"
-#include "progress/ProgressView.h"
-#include "shell/ActionsPanel.h"
-#include "shell/CardEditor.h"
-#include "shell/FarewellPanel.h"
 #include "shell/FileLauncher.h"
-#include "shell/HelpScreen.h"
-#include "shell/TopBar.h"
-#include "shell/WindowParts.h"
 #include "shell/WindowSave.h"
+#include "widgets/ActionList.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QTabWidget>
+#include <QWidget>
 
 void BackAndClose::GoBack()
 {
-    if (m_parts.farewell->isVisible()) {
+    if (m_parts.farewell.isVisible()) {
         closeProgram();
         return;
     }
-    for (QWidget* panel : QList<QWidget*>{m_parts.help, m_parts.word, m_parts.actionsPanel,
-                                          m_parts.viewEditor, m_parts.viewer, m_parts.progress}) {
+    for (QWidget* panel : std::as_const(m_parts.panels)) {
         if (panel->isVisible()) {
             panel->hide();
             return;
         }
     }
-    if (m_parts.isFullScreen0()) {
-        m_parts.execute("FullScreen0");
+    if (m_parts.actions.action(Operation::FullScreen)->isChecked()) {
+        m_parts.actions.execute(Operation::FullScreen);
         return;
     }
-    if (m_parts.tabs->currentWidget() != m_parts.tbPlay) {
-        m_parts.tabs->setCurrentWidget(m_parts.tbPlay);
+    if (m_parts.tabs.currentWidget() != &m_parts.playTab) {
+        m_parts.tabs.setCurrentWidget(&m_parts.playTab);
         return;
     }
-    m_parts.showPanel(m_parts.farewell);
+    m_parts.farewell.show();
+    m_parts.farewell.raise();
 }
 
 void BackAndClose::closeProgram()
@@ -52,13 +45,13 @@ void BackAndClose::closeProgram()
 
 bool BackAndClose::mayClose()
 {
-    m_parts.topBar->cbAuto()->setChecked(false);
-    if (m_save.saveAtEnd() ||
+    m_parts.cbAuto.setChecked(false);
+    if (m_parts.save.saveAtEnd() ||
         MessageBoxes::askYesNo(
             &m_parts.window,
             QCoreApplication::translate("BackAndClose",
                                         "Your changes could not be saved. Close anyway?"))) {
-        m_save.closedAfterSave();
+        m_parts.save.closedAfterSave();
         return true;
     }
     return false;
@@ -66,7 +59,7 @@ bool BackAndClose::mayClose()
 
 bool BackAndClose::openManual()
 {
-    const QString manual = m_parts.paths.DataDir + QStringLiteral("/Manual.html");
+    const QString& manual = m_parts.manual;
     if (QFileInfo::exists(manual) && TFileLauncher::OpenHtmlFile(manual))
         return true;
     MessageBoxes::showMessage(

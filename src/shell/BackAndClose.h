@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+class ActionList;
+class QCheckBox;
+class QTabWidget;
+class QWidget;
 class WindowSave;
-struct WindowParts;
 
 // The back step (Escape, the Back key) and closing the program with its last save.
 class BackAndClose
 {
 public:
-    BackAndClose(WindowParts& parts, WindowSave& save) : m_parts(parts), m_save(save) {}
+    struct Parts
+    {
+        QWidget& window;
+        WindowSave& save;
+        ActionList& actions;
+        QTabWidget& tabs;
+        QWidget& playTab;
+        QCheckBox& cbAuto; // automatic mode, off while the window closes
+        QWidget& farewell;
+        // The panels the back step closes, the one on top first.
+        QList<QWidget*> panels;
+        QString manual; // the program's manual, an HTML file
+    };
+
+    explicit BackAndClose(const Parts& parts) : m_parts(parts) {}
 
     // Closes the top panel, leaves full-screen mode, goes back to the card screen, or offers
     // the farewell panel, the first of these that applies.
@@ -24,6 +44,5 @@ public:
     void openManualAndClose();
 
 private:
-    WindowParts& m_parts;
-    WindowSave& m_save;
+    Parts m_parts;
 };

@@ -88,14 +88,14 @@ bool CardEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString CardEditor::confirmAction() const
+Operation CardEditor::confirmOperation() const
 {
-    return m_purpose == Purpose::New ? QStringLiteral("WordNewOK") : QStringLiteral("WordOK");
+    return m_purpose == Purpose::New ? Operation::NewOK : Operation::EditOK;
 }
 
 void CardEditor::confirm()
 {
-    m_actions.execute(confirmAction());
+    m_actions.execute(confirmOperation());
 }
 
 void CardEditor::retranslate()
@@ -104,7 +104,7 @@ void CardEditor::retranslate()
         cancel->setText(tr("Cancel"));
     m_title->setText(m_purpose == Purpose::New ? tr("New card") : tr("Edit card"));
     m_memo->setPlaceholderText(tr("question = answer // comment [transcription]"));
-    const QAction* bound = m_actions.action(confirmAction());
+    const QString caption = m_actions.action(confirmOperation())->text();
     for (QPushButton* button : std::as_const(m_confirmButtons))
-        button->setText(bound ? bound->text() : QString());
+        button->setText(caption);
 }

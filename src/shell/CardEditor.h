@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Operations.h"
+
 #include <QWidget>
 
 class ActionList;
@@ -10,8 +12,8 @@ class QPushButton;
 // The card editor "recWord": the text field MemoWord for a whole card line between two bars,
 // each with a Cancel button at the left and a confirm button at the right; the upper bar says
 // whether a card is edited or added, and the empty field shows the card line's form. Both
-// confirm buttons and Enter in the text execute one action, bound when the editor opens: WordOK
-// while a card is edited, WordNewOK while one is added. Cancel hides the editor and changes
+// confirm buttons and Enter in the text execute one operation, bound when the editor opens:
+// EditOK while a card is edited, NewOK while one is added. Cancel hides the editor and changes
 // nothing.
 class CardEditor : public QWidget
 {
@@ -35,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString confirmAction() const;
+    Operation confirmOperation() const;
     void confirm();
     void retranslate();
 

@@ -12,12 +12,12 @@
 #include "dictionaries/ListViewer.h"
 #include "shell/StatusLine.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 #include "widgets/ClickableText.h"
 #include "widgets/ErrorBoundary.h"
 #include "widgets/LongWork.h"
 #include "widgets/MessageBoxes.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +29,20 @@
 #include <limits>
 #include <memory>
 
-DictionaryCommands::DictionaryCommands(WindowParts& parts) : m_parts(parts) {}
+DictionaryCommands::DictionaryCommands(WindowParts& parts) : m_parts(parts)
+{
+    ActionList& actions = *m_parts.actions;
+    actions.handle(Operation::Mix, [this] { Mix00Execute(); });
+    actions.handle(Operation::Sort, [this] { Sort00Execute(); });
+    actions.handle(Operation::DeleteDictionary, [this] { Delete00Execute(); });
+    actions.handle(Operation::ImportFile, [this] { FromFile0Execute(); });
+    actions.handle(Operation::ViewDictionary, [this] { Look00Execute(); });
+    actions.handle(Operation::ViewLearnt, [this] { Learnt00Execute(); });
+    actions.handle(Operation::LearntToday, [this] { LearntToday0Execute(); });
+    actions.handle(Operation::CopyDictionary, [this] { Copy00Execute(); });
+    actions.handle(Operation::Swap, [this] { Swap0Execute(); });
+    actions.handle(Operation::UndoDeleteDictionary, [this] { UndoDelete00Execute(); });
+}
 
 void DictionaryCommands::TextListBoxItemClick(const QString& fileName)
 {
@@ -161,11 +174,10 @@ void DictionaryCommands::tellNoProperLines(bool noProperLines)
                                   m_parts.messageText("msThereAreNoProperLinesInThisFile"));
 }
 
-void DictionaryCommands::Enables0Execute()
+void DictionaryCommands::updateEnabled()
 {
-    const bool selected = !m_parts.dictionaries->selectedFileName().isEmpty();
-    for (const char* name : {"Mix00", "Sort00", "Look00", "Delete00", "Copy00", "Swap0"})
-        m_parts.action(QLatin1String(name))->setEnabled(selected);
+    m_parts.actions->setCondition(EnabledWhen::DictionarySelected,
+                                  !m_parts.dictionaries->selectedFileName().isEmpty());
 }
 
 void DictionaryCommands::tellDone(const QString& done)
@@ -285,7 +297,7 @@ void DictionaryCommands::deleteOpenDictionary()
     store.MyDictSL.EndUpdate();
     m_parts.engine->ClearAll();
     m_parts.engine->setCurrentLine(QString());
-    m_parts.execute("Enables0");
+    updateEnabled();
     m_parts.engine->shownCards().clear();
     m_parts.MyMessage(
         kept.inTrash
@@ -303,8 +315,6 @@ void DictionaryCommands::deleteOpenDictionary()
 
 void DictionaryCommands::UndoDelete00Execute()
 {
-    if (m_parts.refusedWhileBusy())
-        return;
     if (m_trash.isEmpty()) {
         m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands",
                                                       "No deleted dictionary to bring back"));

@@ -16,13 +16,14 @@ struct WindowParts;
 class DictionaryCommands
 {
 public:
+    // Binds the operations of the Dictionaries tab and the list viewer.
     explicit DictionaryCommands(WindowParts& parts);
 
     // A click on an item opens it; a double click also goes to the card screen.
     void TextListBoxItemClick(const QString& fileName);
     void openFromList(const QString& fileName);
-    // Enables the operations that need a dictionary when one is open.
-    void Enables0Execute();
+    // Enables the operations that need a highlighted dictionary when one is highlighted.
+    void updateEnabled();
 
     void Mix00Execute();
     void Sort00Execute();

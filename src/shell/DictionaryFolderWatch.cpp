@@ -1,27 +1,22 @@
 #include "shell/DictionaryFolderWatch.h"
 
+#include "cards/DictionaryStore.h"
 #include "dictionaries/DictionariesTab.h"
-#include "shell/WindowParts.h"
 
-#include <QMainWindow>
-
-DictionaryFolderWatch::DictionaryFolderWatch(WindowParts& parts)
-    : QObject(&parts.window), m_parts(parts)
+DictionaryFolderWatch::DictionaryFolderWatch(const DictionaryStore& store, const QString& folder,
+                                             DictionariesTab& list, QObject* parent)
+    : QObject(parent), m_store(store), m_list(list)
 {
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &DictionaryFolderWatch::folderChanged);
-}
-
-void DictionaryFolderWatch::start()
-{
-    m_watcher.addPath(m_parts.paths.DictDir);
+    m_watcher.addPath(folder);
 }
 
 // The program's own saves change the folder too, through files that are no dictionaries; the
 // list changes only when the dictionaries do.
 void DictionaryFolderWatch::folderChanged()
 {
-    const QList<DictionaryStore::DictItem> items = m_parts.store->dictionaryItems();
-    if (items != m_parts.dictionaries->items())
-        m_parts.dictionaries->setItems(items, m_parts.store->openFileName());
+    const QList<DictionaryStore::DictItem> items = m_store.dictionaryItems();
+    if (items != m_list.items())
+        m_list.setItems(items, m_store.openFileName());
 }

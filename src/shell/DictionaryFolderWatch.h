@@ -3,7 +3,8 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 
-struct WindowParts;
+class DictionariesTab;
+class DictionaryStore;
 
 // Keeps the dictionary list in step with the dictionaries folder: a word list that another
 // program puts into the folder shows in the list at once, and one taken out leaves it. Nothing
@@ -13,14 +14,14 @@ class DictionaryFolderWatch : public QObject
     Q_OBJECT
 
 public:
-    explicit DictionaryFolderWatch(WindowParts& parts);
-
-    // Watches the dictionaries folder from now on.
-    void start();
+    // Watches the store's dictionaries folder from now on.
+    DictionaryFolderWatch(const DictionaryStore& store, const QString& folder,
+                          DictionariesTab& list, QObject* parent);
 
 private:
     void folderChanged();
 
-    WindowParts& m_parts;
+    const DictionaryStore& m_store;
+    DictionariesTab& m_list;
     QFileSystemWatcher m_watcher;
 };

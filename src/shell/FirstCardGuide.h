@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-struct WindowParts;
+class ActionList;
+class CardScreen;
+class DictionaryStore;
+class LearningEngine;
 
 // Guidance on the empty card screen: where to choose a dictionary, that the open one has no
 // cards, or how to draw the first card. It goes as soon as a card is on screen, and follows the
@@ -12,13 +15,15 @@ class FirstCardGuide : public QObject
     Q_OBJECT
 
 public:
-    explicit FirstCardGuide(WindowParts& parts);
-
-    // Follows the card on screen, the open dictionary and the language from now on.
-    void start();
+    // Follows the card the engine shows, the open dictionary and the language (the actions'
+    // retranslation) from now on, and writes its guidance on the card screen.
+    FirstCardGuide(LearningEngine& engine, const DictionaryStore& store, const ActionList& actions,
+                   CardScreen& card, QObject* parent);
 
 private:
     void update();
 
-    WindowParts& m_parts;
+    const LearningEngine& m_engine;
+    const DictionaryStore& m_store;
+    CardScreen& m_card;
 };

@@ -26,6 +26,7 @@
 #include "shell/FirstCardGuide.h"
 #include "shell/HelpScreen.h"
 #include "shell/InterfaceLanguage.h"
+#include "shell/LearningCommands.h"
 #include "shell/MessageLabels.h"
 #include "shell/MessagePanel.h"
 #include "shell/ModeAndSettings.h"
@@ -58,19 +59,16 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
 {
     setObjectName(QStringLiteral("FormVocadrill"));
     m_parts.language = new InterfaceLanguage(this);
+    m_parts.actions = new ActionList(this);
+    m_parts.longWork = new LongWork(*this);
+    // An operation that changes the dictionary waits for the long work on it.
+    m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
+    // The classes of the operations' subjects bind their handlers as they are made.
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
-    m_progressCommands = std::make_unique<ProgressCommands>(m_parts);
-    m_cardEditing = std::make_unique<CardEditing>(m_parts);
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
-    m_backAndClose = std::make_unique<BackAndClose>(m_parts, *m_save);
     m_layers = std::make_unique<WindowLayers>(m_parts);
-    m_statusFeed = std::make_unique<StatusLineFeed>(m_parts);
-    m_firstCardGuide = std::make_unique<FirstCardGuide>(m_parts);
-    m_undo = std::make_unique<UndoRemovals>(m_parts);
-    m_folderWatch = std::make_unique<DictionaryFolderWatch>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
-    buildActions();
     buildScreens();
     buildPanels();
     FormCreate(folders);
@@ -84,14 +82,26 @@ TFormVocadrill::~TFormVocadrill()
     delete centralWidget();
 }
 
+bool TFormVocadrill::execute(Operation id)
+{
+    return m_parts.execute(id);
+}
+
 bool TFormVocadrill::execute(const QString& actionName)
 {
-    return m_parts.execute(actionName);
+    const auto id = operationNamed(actionName);
+    return id && execute(*id);
+}
+
+QAction* TFormVocadrill::action(Operation id) const
+{
+    return m_parts.actions->action(id);
 }
 
 QAction* TFormVocadrill::action(const QString& actionName) const
 {
-    return m_parts.action(actionName);
+    const auto id = operationNamed(actionName);
+    return id ? action(*id) : nullptr;
 }
 
 int TFormVocadrill::LearningMode() const
@@ -127,67 +137,6 @@ bool TFormVocadrill::SaveAll0()
 void TFormVocadrill::GoBack()
 {
     m_backAndClose->GoBack();
-}
-
-void TFormVocadrill::buildActions()
-{
-    m_parts.actions = new ActionList(this);
-    m_parts.longWork = new LongWork(*this);
-    m_parts.actions->setGate([this](const QString& name) { return m_parts.mayRun(name); });
-    auto engineAction = [this](void (LearningEngine::*handler)()) {
-        return [this, handler] { (m_parts.engine.get()->*handler)(); };
-    };
-    m_parts.actions->add("Vocadrill0", "Vocadrill 1.2.4", [] {});
-    m_parts.actions->add("Next0", "Next", engineAction(&LearningEngine::Next0));
-    m_parts.actions->add("Remind0", "Remind", engineAction(&LearningEngine::Remind0));
-    m_parts.actions->add("SideLearnt0", "Side learnt", engineAction(&LearningEngine::SideLearnt0));
-    m_parts.actions->add(
-        "FullScreen0", "Full screen", [this] { m_layers->FullScreen0Execute(); }, true);
-    m_parts.actions->add("Learnt0", "Learnt", engineAction(&LearningEngine::Learnt0));
-    m_parts.actions->add("Delete0", "Delete", engineAction(&LearningEngine::Delete0));
-    m_parts.actions->add("Say0", "Say", engineAction(&LearningEngine::Say0));
-    m_parts.actions->add("Edit0", "Edit", [this] { m_cardEditing->Edit0Execute(); });
-    m_parts.actions->add("New0", "New", [this] { m_cardEditing->New0Execute(); });
-    m_parts.actions->add("WordOK", "OK", [this] { m_cardEditing->WordOKExecute(); });
-    m_parts.actions->add("WordNewOK", "OK", [this] { m_cardEditing->WordNewOKExecute(); });
-    m_parts.actions->add("Actions0", "Actions", [this] { m_layers->Actions0Execute(); });
-    m_parts.actions->add("CancelActions0", "Cancel", [this] { m_parts.actionsPanel->hide(); });
-    m_parts.actions->add("Nothing0", "Nothing0", [] {});
-    m_parts.actions->add("Mix00", "Mix", [this] { m_dictionaryCommands->Mix00Execute(); });
-    m_parts.actions->add("Sort00", "Sort", [this] { m_dictionaryCommands->Sort00Execute(); });
-    m_parts.actions->add("Delete00", "Delete", [this] { m_dictionaryCommands->Delete00Execute(); });
-    m_parts.actions->add("Copy00", "Copy", [this] { m_dictionaryCommands->Copy00Execute(); });
-    m_parts.actions->add("Swap0", "Swap", [this] { m_dictionaryCommands->Swap0Execute(); });
-    m_parts.actions->add("Look00", "View it", [this] { m_dictionaryCommands->Look00Execute(); });
-    m_parts.actions->add("Learnt00", "Learnt", [this] { m_dictionaryCommands->Learnt00Execute(); });
-    m_parts.actions->add("LearntToday0", "Learnt Today",
-                         [this] { m_dictionaryCommands->LearntToday0Execute(); });
-    m_parts.actions->add("Progress0", "Progress",
-                         [this] { m_progressCommands->Progress0Execute(); });
-    m_parts.actions->add("OK00", "OK", [this] { m_parts.viewer->hide(); });
-    m_parts.actions->add("FromFile0", "From file...",
-                         [this] { m_dictionaryCommands->FromFile0Execute(); });
-    m_parts.actions->add("Top0", "Top", [this] {
-        m_parts.viewEditor->setHalf(ScreenHalf::Top);
-        execute("TopBottom0");
-    });
-    m_parts.actions->add("Bottom0", "Bottom", [this] {
-        m_parts.viewEditor->setHalf(ScreenHalf::Bottom);
-        execute("TopBottom0");
-    });
-    m_parts.actions->add("TopBottom0", "TopBottom0",
-                         [this] { m_viewEditing->TopBottom0Execute(); });
-    m_parts.actions->add("ViewOK0", "OK", [this] { m_viewEditing->ViewOK0Execute(); });
-    m_parts.actions->add("ViewCancel0", "Cancel", [this] { m_parts.viewEditor->hide(); });
-    m_parts.actions->add("FromFile00", "From file...",
-                         [this] { m_viewEditing->FromFile00Execute(); });
-    m_parts.actions->add("Undo0", "Undo", [this] { m_undo->Undo0Execute(); });
-    m_parts.actions->add("UndoDelete00", "",
-                         [this] { m_dictionaryCommands->UndoDelete00Execute(); });
-    m_parts.actions->add("Enables0", "", [this] { m_dictionaryCommands->Enables0Execute(); });
-    m_parts.actions->add("SaveAll0", "", [this] { m_save->SaveAll0(); });
-    for (const char* name : {"Mix00", "Sort00", "Delete00", "Look00"})
-        action(QLatin1String(name))->setEnabled(false);
 }
 
 void TFormVocadrill::buildScreens()
@@ -258,8 +207,10 @@ void TFormVocadrill::buildPanels()
 void TFormVocadrill::FormCreate(const Folders& folders)
 {
     programRandom();
-    m_parts.help->setTitle(action(QStringLiteral("Vocadrill0"))->text());
-    setWindowTitle(action(QStringLiteral("Vocadrill0"))->text());
+    // The program's name and version, the same in both languages.
+    const QString title = QStringLiteral("Vocadrill 1.2.4");
+    m_parts.help->setTitle(title);
+    setWindowTitle(title);
     m_parts.gestures->show();
     BuildDefaults();
 
@@ -273,7 +224,10 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_ports = std::make_unique<WindowPorts>(m_parts);
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
-    m_progressCommands->readHistory();
+    bindLearningCommands(*m_parts.actions, *m_parts.engine);
+    ProgressCommands::History history = ProgressCommands::readHistory(m_parts.paths, *this);
+    m_parts.history = std::move(history.history);
+    m_parts.historyWritable = history.writable;
     m_parts.tally =
         std::make_unique<LearningTally>(*m_parts.engine, *m_parts.store, m_parts.history);
     m_parts.store->MyDictPath = ReadLastDictPath(m_parts.paths);
@@ -283,7 +237,8 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     ReadDataFile();
 
     m_parts.listDictionaries();
-    m_folderWatch->start();
+    m_folderWatch = std::make_unique<DictionaryFolderWatch>(*m_parts.store, m_parts.paths.DictDir,
+                                                            *m_parts.dictionaries, this);
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
     m_parts.store->FirstDictLoad = false;
@@ -325,7 +280,10 @@ void TFormVocadrill::ReadDataFile()
 void TFormVocadrill::connectState()
 {
     // The status line follows the dictionary, the learnt lines and the time.
-    m_statusFeed->start();
+    m_statusFeed = std::make_unique<StatusLineFeed>(
+        StatusLineFeed::Parts{*m_parts.store, *m_parts.status, m_parts, m_parts.paths,
+                              [this] { return m_parts.savingOnClose; }},
+        this);
 
     // The automatic mode moves learnt cards, so it stops while long work changes the dictionary,
     // and neither starts nor ticks on until the work has ended.
@@ -336,8 +294,30 @@ void TFormVocadrill::connectState()
     // The card screen shows what the engine displays.
     connect(&m_parts.engine->display(), &CardDisplay::changed, this, &TFormVocadrill::showCard);
     showCard();
-    m_firstCardGuide->start();
-    m_undo->start([this] { return m_layers->panelOpen(); });
+    m_firstCardGuide = std::make_unique<FirstCardGuide>(*m_parts.engine, *m_parts.store,
+                                                        *m_parts.actions, *m_parts.card, this);
+    m_backAndClose = std::make_unique<BackAndClose>(
+        BackAndClose::Parts{*this,
+                            *m_save,
+                            *m_parts.actions,
+                            *m_parts.tabs,
+                            *m_parts.tbPlay,
+                            *m_parts.topBar->cbAuto(),
+                            *m_parts.farewell,
+                            {m_parts.help, m_parts.word, m_parts.actionsPanel, m_parts.viewEditor,
+                             m_parts.viewer, m_parts.progress},
+                            m_parts.paths.DataDir + QStringLiteral("/Manual.html")});
+    m_progressCommands = std::make_unique<ProgressCommands>(
+        ProgressCommands::Parts{*m_parts.actions, m_parts.history, *m_parts.tally, *m_parts.store,
+                                *m_parts.language, *m_parts.progress});
+    m_cardEditing = std::make_unique<CardEditing>(
+        CardEditing::Parts{*m_parts.actions, *m_parts.engine, *m_parts.store, m_parts, *this,
+                           *m_parts.topBar->cbAuto(), *m_parts.dictionaries, m_parts.tmGesture,
+                           m_parts.tmWaitAfterZoom, *m_parts.actionsPanel, *m_parts.word});
+    m_undo = std::make_unique<UndoRemovals>(
+        UndoRemovals::Parts{*m_parts.actions, *m_parts.engine, m_parts, *this, *m_parts.tabs,
+                            *m_parts.dictionaries, [this] { return m_layers->panelOpen(); }},
+        this);
 
     // Automatic mode: cbAuto holds the state; the lamps show it.
     TopBar* bar = m_parts.topBar;
@@ -356,7 +336,7 @@ void TFormVocadrill::connectState()
     };
     connect(bar, &TopBar::autoStripPressed, this, toggleAuto);
     connect(m_parts.gestures->lamp, &AutoLamp::pressed, this, toggleAuto);
-    connect(bar->btActions(), &QPushButton::clicked, this, [this] { execute("Actions0"); });
+    connect(bar->btActions(), &QPushButton::clicked, this, [this] { execute(Operation::Actions); });
     connect(bar->btHelp(), &QPushButton::clicked, this, [this] { btHelpClick(); });
 
     // The learning mode and the settings screen.
@@ -388,8 +368,9 @@ void TFormVocadrill::connectState()
     connect(m_parts.dictionaries, &DictionariesTab::itemDoubleClicked, this,
             [this] { m_parts.tabs->setCurrentWidget(m_parts.tbPlay); });
     connect(m_parts.dictionaries, &DictionariesTab::selectionChanged, this,
-            [this] { execute("Enables0"); });
-    connect(m_parts.viewer->okButton(), &QPushButton::clicked, this, [this] { execute("OK00"); });
+            [this] { m_dictionaryCommands->updateEnabled(); });
+    connect(m_parts.viewer->okButton(), &QPushButton::clicked, this,
+            [this] { execute(Operation::CloseViewer); });
     connect(m_parts.help, &HelpScreen::languageChosen, this, [this](const QString& name) {
         applyLanguage(name);
         btHelpClick();
@@ -432,7 +413,7 @@ void TFormVocadrill::connectState()
     });
 
     retranslateTabs();
-    execute("Enables0");
+    m_dictionaryCommands->updateEnabled();
     m_layers->TabControl1Paint();
     m_layers->layoutOverlays();
     m_layers->keepSmallestSize();
@@ -443,7 +424,7 @@ void TFormVocadrill::retranslateTabs()
     m_parts.tabs->setTabText(0, tr("Play"));
     m_parts.tabs->setTabText(1, tr("Settings"));
     m_parts.tabs->setTabText(2, tr("Dictionaries"));
-    m_parts.viewer->okButton()->setText(action(QStringLiteral("OK00"))->text());
+    m_parts.viewer->okButton()->setText(action(Operation::CloseViewer)->text());
 }
 
 void TFormVocadrill::changeEvent(QEvent* event)

@@ -23,7 +23,7 @@ class WindowSave;
 
 // The program's one window: the card screen, the settings and the dictionaries tabs under a top
 // bar, a status line, and the panels laid over them. It holds the learning state for the whole
-// run, builds the parts and wires them; every command is an action executed by name, carried
+// run, builds the parts and wires them; every command is an operation of the catalogue, carried
 // out by the class of its subject.
 class TFormVocadrill : public QMainWindow
 {
@@ -41,7 +41,10 @@ public:
     explicit TFormVocadrill(const Folders& folders, QWidget* parent = nullptr);
     ~TFormVocadrill() override;
 
-    // Executes an action by name: a disabled action does nothing, a toggle flips first.
+    // Executes an operation: a disabled action does nothing, a toggle flips first.
+    bool execute(Operation id);
+    QAction* action(Operation id) const;
+    // The same by the action's objectName; false and null for a name of no operation.
     bool execute(const QString& actionName);
     QAction* action(const QString& actionName) const;
 
@@ -79,7 +82,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildActions();
     void buildScreens();
     void buildPanels();
     void connectState();

@@ -1,5 +1,7 @@
 #include "shell/InterfaceLanguage.h"
 
+#include "widgets/Operations.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -96,7 +98,8 @@ constexpr Row russianTable[] = {
     {"Show Phonetic checkbox", "Показать галочку Транскрипции"},
 };
 
-// Texts added to the window since the table above was drawn up.
+// Texts added to the window since the table above was drawn up. The captions and tips of the
+// window's operations are in their catalogue.
 constexpr Row addedRussianRows[] = {
     {"Saved as UTF-8", "Сохранено в UTF-8"},
     {"1 line that is not a card was left out", "1 строка, не являющаяся карточкой, не сохранена"},
@@ -137,23 +140,9 @@ constexpr Row addedRussianRows[] = {
     {"Cards learnt since the start", "Карточек выучено с начала работы"},
     {"Cards learnt from this dictionary; double-click to reset",
      "Карточек выучено из этого словаря; двойной щелчок — сбросить"},
-    {"Actions: the card commands as tiles", "Действия: команды для карточки плитками"},
     {"Help and the interface language", "Справка и язык интерфейса"},
-    {"The next card", "Следующая карточка"},
-    {"Show the other side", "Показать другую сторону"},
-    {"This side is learnt (double-click)", "Эта сторона выучена (двойной щелчок)"},
-    {"Full screen on or off", "Полный экран: включить или выключить"},
-    {"Edit this card", "Изменить эту карточку"},
-    {"Delete this card from the dictionary", "Удалить эту карточку из словаря"},
-    {"Add a new card", "Добавить новую карточку"},
     {"Which side is asked", "Какая сторона спрашивается"},
     {"What goes to the clipboard", "Что копируется в буфер"},
-    {"The look of the question half: background, font and colour",
-     "Вид половины вопроса: фон, шрифт и цвет"},
-    {"The look of the answer half: background, font and colour",
-     "Вид половины ответа: фон, шрифт и цвет"},
-    {"Undo", "Вернуть"},
-    {"Bring back the last card removed (Ctrl+Z)", "Вернуть последнюю убранную карточку (Ctrl+Z)"},
     {"Deleted: %1. Ctrl+Z brings it back.", "Удалено: %1. Ctrl+Z вернёт карточку."},
     {"Learnt: %1. Ctrl+Z brings it back.", "Выучено: %1. Ctrl+Z вернёт карточку."},
     {"Replaced: %1. Ctrl+Z brings it back.", "Заменено: %1. Ctrl+Z вернёт карточку."},
@@ -164,15 +153,12 @@ constexpr Row addedRussianRows[] = {
     {"Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)",
      "Рисунки (*.jpg *.jpeg *.png *.bmp);;Все файлы (*)"},
     // The progress view.
-    {"Progress", "Прогресс"},
     {"Cards learnt per day, last %1 days", "Карточек выучено за день, последние %1 дн."},
     {"All dictionaries", "Все словари"},
     {"Open dictionary", "Открытый словарь"},
     {"Days learnt in a row: %1", "Дней занятий подряд: %1"},
     {"No dictionary is open.", "Словарь не открыт."},
     // Saying the side shown.
-    {"Say", "Произнести"},
-    {"Say the side shown (S)", "Произнести показанную сторону (S)"},
     {"No speech engine is installed: the cards cannot be spoken",
      "Синтезатор речи не установлен: карточки нельзя произнести"},
     {"No audio device was found: the cards cannot be spoken",
@@ -206,8 +192,6 @@ constexpr Row addedRussianRows[] = {
      "В этом словаре нет карточек. Добавьте карточку кнопкой «Новое слово» на панели «...» или "
      "выберите другой словарь на вкладке «Словари»."},
     // Tips, units and messages of the tiles, the settings, pictures, folders and the import.
-    {"The card is learnt: it is removed from the dictionary and added to the learnt list",
-     "Карточка выучена: она убирается из словаря и добавляется в список выученных"},
     {"How many cards at the top of the dictionary take turns on the card screen",
      "Сколько карточек из начала словаря сменяют друг друга на экране карточек"},
     {"Show the transcription at the bottom of the answer half",
@@ -290,13 +274,18 @@ constexpr Row addedRussianRows[] = {
 
 InterfaceLanguage::InterfaceLanguage(QObject* parent) : QTranslator(parent)
 {
-    m_russian.reserve(std::size(russianTable) + std::size(addedRussianRows));
+    m_russian.reserve(std::size(russianTable) + std::size(addedRussianRows) +
+                      2 * operationCatalogue().size());
     const auto add = [this](const auto& table) {
         for (const Row& row : table)
             m_russian.insert(QString::fromUtf8(row.english), QString::fromUtf8(row.russian));
     };
     add(russianTable);
     add(addedRussianRows);
+    for (const OperationInfo& info : operationCatalogue())
+        for (const OperationText& text : {info.caption, info.tip})
+            if (*text.russian)
+                m_russian.insert(QString::fromUtf8(text.english), QString::fromUtf8(text.russian));
     // Qt's own texts (the buttons of message boxes and file dialogs) from the distribution's
     // translations; without them those texts stay English.
     (void)m_qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

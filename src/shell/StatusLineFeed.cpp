@@ -1,24 +1,21 @@
 #include "shell/StatusLineFeed.h"
 
+#include "cards/DataPaths.h"
 #include "cards/FileError.h"
 #include "cards/FileNames.h"
 #include "cards/FormChangeNotice.h"
 #include "engine/SessionClock.h"
 #include "shell/StatusLine.h"
-#include "shell/WindowParts.h"
+#include "shell/WindowMessages.h"
 #include "widgets/ClickableText.h"
 
 #include <QDir>
-#include <QMainWindow>
 
-StatusLineFeed::StatusLineFeed(WindowParts& parts)
-    : QObject(&parts.window), m_parts(parts), m_clock(new SessionClock({}, this))
-{}
-
-void StatusLineFeed::start()
+StatusLineFeed::StatusLineFeed(const Parts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts), m_clock(new SessionClock({}, this))
 {
-    const DictionaryStore* store = m_parts.store.get();
-    StatusLine* status = m_parts.status;
+    const DictionaryStore* store = &m_parts.store;
+    StatusLine* status = &m_parts.status;
     connect(store, &DictionaryStore::countersChanged, this, &StatusLineFeed::EditOnChangeChange);
     connect(store, &DictionaryStore::learntNumberChanged, this,
             [status](qint32 number) { status->TextLearnt->setText(QString::number(number)); });
@@ -33,21 +30,21 @@ void StatusLineFeed::start()
 
 void StatusLineFeed::EditOnChangeChange()
 {
-    const DictionaryStore::Counters counters = m_parts.store->counters();
-    m_parts.status->TextLearntToday->setText(QString::number(counters.learntToday));
-    m_parts.status->TextDict->setText(counters.dictName);
-    m_parts.status->TextMyDictSL->setText(QString::number(counters.lines));
+    const DictionaryStore::Counters counters = m_parts.store.counters();
+    m_parts.status.TextLearntToday->setText(QString::number(counters.learntToday));
+    m_parts.status.TextDict->setText(counters.dictName);
+    m_parts.status.TextMyDictSL->setText(QString::number(counters.lines));
 }
 
 void StatusLineFeed::tellFormChange(const DictionaryStore::FormChange& change)
 {
-    if (!m_parts.savingOnClose) {
-        m_parts.MyMessage(formChangeText(change));
+    if (!m_parts.savingOnClose()) {
+        m_parts.messages.MyMessage(formChangeText(change));
         return;
     }
     try {
         keepFormChangeNotice(m_parts.paths.FormChangeNoticePath,
-                             {m_parts.store->openFileName(), change});
+                             {m_parts.store.openFileName(), change});
     } catch (const FileError&) {
         // The notice is lost, the dictionary and its backup are not.
     }
@@ -56,21 +53,21 @@ void StatusLineFeed::tellFormChange(const DictionaryStore::FormChange& change)
 void StatusLineFeed::tellKeptFormChange()
 {
     if (const auto notice = takeFormChangeNotice(m_parts.paths.FormChangeNoticePath))
-        m_parts.MyMessage(BareFileName(notice->dictionary) + QLatin1String(": ") +
-                          formChangeText(notice->change));
+        m_parts.messages.MyMessage(BareFileName(notice->dictionary) + QLatin1String(": ") +
+                                   formChangeText(notice->change));
 }
 
 QString StatusLineFeed::formChangeText(const DictionaryStore::FormChange& change) const
 {
     QStringList parts;
     if (change.encoding)
-        parts << m_parts.messageText("msSavedAsUtf8");
+        parts << m_parts.messages.messageText("msSavedAsUtf8");
     if (change.droppedLines == 1)
-        parts << m_parts.messageText("msLineNotCardLeftOut");
+        parts << m_parts.messages.messageText("msLineNotCardLeftOut");
     else if (change.droppedLines > 1)
-        parts << m_parts.messageText("msLinesNotCardsLeftOut").arg(change.droppedLines);
+        parts << m_parts.messages.messageText("msLinesNotCardsLeftOut").arg(change.droppedLines);
     const QString backups =
-        QDir(m_parts.paths.ExeDir).relativeFilePath(m_parts.store->backups().folder());
-    parts << m_parts.messageText("msOriginalIn").arg(QDir::toNativeSeparators(backups));
+        QDir(m_parts.paths.ExeDir).relativeFilePath(m_parts.store.backups().folder());
+    parts << m_parts.messages.messageText("msOriginalIn").arg(QDir::toNativeSeparators(backups));
     return parts.join(QLatin1String("; "));
 }

@@ -4,8 +4,12 @@
 
 #include <QObject>
 
+#include <functional>
+
 class SessionClock;
-struct WindowParts;
+class StatusLine;
+class WindowMessages;
+struct DataPaths;
 
 // Keeps the status line up with the run: the open dictionary's name and size, the cards learnt
 // since the start and from this dictionary, and the session time. It also tells, on the message
@@ -16,10 +20,18 @@ class StatusLineFeed : public QObject
     Q_OBJECT
 
 public:
-    explicit StatusLineFeed(WindowParts& parts);
+    struct Parts
+    {
+        const DictionaryStore& store;
+        StatusLine& status;
+        const WindowMessages& messages;
+        const DataPaths& paths;
+        // The save as the window closes is running: what it would tell goes to the next start.
+        std::function<bool()> savingOnClose;
+    };
 
     // Follows the store from now on, and starts the session clock.
-    void start();
+    StatusLineFeed(const Parts& parts, QObject* parent);
 
 private:
     void EditOnChangeChange();
@@ -28,6 +40,6 @@ private:
     // Tells the change kept by the last run's save on close.
     void tellKeptFormChange();
 
-    WindowParts& m_parts;
+    Parts m_parts;
     SessionClock* m_clock;
 };

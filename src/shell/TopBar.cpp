@@ -2,6 +2,7 @@
 
 #include "widgets/AutoLamp.h"
 #include "widgets/ClickableText.h"
+#include "widgets/Operations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,7 @@ void TopBar::retranslate()
         m_learning->setItemText(i, tr(modes[i]));
     m_caption->setText(tr("Auto"));
     m_strip->setToolTip(AutoLamp::tip());
-    m_actions->setToolTip(tr("Actions: the card commands as tiles"));
+    m_actions->setToolTip(tr(operationInfo(Operation::Actions).tip.english));
     m_help->setToolTip(tr("Help and the interface language"));
 }
 

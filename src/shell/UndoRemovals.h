@@ -4,8 +4,12 @@
 
 #include <functional>
 
+class ActionList;
+class LearningEngine;
+class QTabWidget;
+class QWidget;
+class WindowMessages;
 struct Removal;
-struct WindowParts;
 
 // Taking back the learner's removals of cards: each removal is told on the message panel with
 // the way back, and Ctrl+Z or the Undo tile brings back the latest one.
@@ -14,15 +18,25 @@ class UndoRemovals : public QObject
     Q_OBJECT
 
 public:
-    explicit UndoRemovals(WindowParts& parts);
+    struct Parts
+    {
+        ActionList& actions;
+        LearningEngine& engine;
+        const WindowMessages& messages;
+        QWidget& window;        // takes Ctrl+Z
+        const QTabWidget& tabs; // Ctrl+Z on the Dictionaries tab brings back a dictionary
+        const QWidget& dictionariesTab;
+        std::function<bool()> covered; // a panel hides the tabs
+    };
 
-    // Tells each removal from now on, and takes Ctrl+Z, but for while covered() says a panel
-    // hides the tabs: Ctrl+Z then acts on nothing unseen, as the learning keys.
-    void start(std::function<bool()> covered);
-    void Undo0Execute();
+    // Binds the Undo operation, tells each removal from now on, and takes Ctrl+Z, but for while
+    // a panel hides the tabs: Ctrl+Z then acts on nothing unseen, as the learning keys.
+    UndoRemovals(const Parts& parts, QObject* parent);
 
 private:
+    void Undo0Execute();
     void tellRemoval(const Removal& removal);
 
-    WindowParts& m_parts;
+    LearningEngine& m_engine;
+    const WindowMessages& m_messages;
 };

@@ -7,6 +7,7 @@
 #include "settings/BackgroundPictureFile.h"
 #include "settings/Backgrounds.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 #include "widgets/ErrorBoundary.h"
 #include "widgets/TiledPanel.h"
 
@@ -29,8 +30,19 @@ void ViewEditing::ShowBackgrounds()
         showError(&m_parts.window, shown.errors().join(QLatin1Char('\n')));
 }
 
-void ViewEditing::TopBottom0Execute()
+ViewEditing::ViewEditing(WindowParts& parts) : m_parts(parts)
 {
+    ActionList& actions = *m_parts.actions;
+    actions.handle(Operation::TopView, [this] { editHalf(ScreenHalf::Top); });
+    actions.handle(Operation::BottomView, [this] { editHalf(ScreenHalf::Bottom); });
+    actions.handle(Operation::ViewOK, [this] { ViewOK0Execute(); });
+    actions.handle(Operation::ViewCancel, [this] { m_parts.viewEditor->hide(); });
+    actions.handle(Operation::BackgroundFromFile, [this] { FromFile00Execute(); });
+}
+
+void ViewEditing::editHalf(ScreenHalf half)
+{
+    m_parts.viewEditor->setHalf(half);
     TView look = m_parts.record.Views[m_parts.LearningMode()];
     m_parts.card->GetView(look);
     ViewEditor* editor = m_parts.viewEditor;

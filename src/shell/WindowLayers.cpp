@@ -14,6 +14,7 @@
 #include "shell/MessagePanel.h"
 #include "shell/TopBar.h"
 #include "shell/WindowParts.h"
+#include "widgets/ActionList.h"
 #include "widgets/AutoLamp.h"
 
 #include <QCheckBox>
@@ -32,7 +33,14 @@ constexpr QRgb LampReady = 0xFF006400;
 
 } // namespace
 
-WindowLayers::WindowLayers(WindowParts& parts) : QObject(&parts.window), m_parts(parts) {}
+WindowLayers::WindowLayers(WindowParts& parts) : QObject(&parts.window), m_parts(parts)
+{
+    ActionList& actions = *m_parts.actions;
+    actions.handle(Operation::FullScreen, [this] { FullScreen0Execute(); });
+    actions.handle(Operation::Actions, [this] { Actions0Execute(); });
+    actions.handle(Operation::CancelActions, [this] { m_parts.actionsPanel->hide(); });
+    actions.handle(Operation::CloseViewer, [this] { m_parts.viewer->hide(); });
+}
 
 void WindowLayers::followResizes()
 {

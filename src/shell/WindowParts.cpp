@@ -12,14 +12,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-bool WindowParts::execute(const QString& actionName) const
+bool WindowParts::execute(Operation id) const
 {
-    return actions->execute(actionName);
-}
-
-QAction* WindowParts::action(const QString& actionName) const
-{
-    return actions->action(actionName);
+    return actions->execute(id);
 }
 
 int WindowParts::LearningMode() const
@@ -29,7 +24,7 @@ int WindowParts::LearningMode() const
 
 bool WindowParts::isFullScreen0() const
 {
-    return action(QStringLiteral("FullScreen0"))->isChecked();
+    return actions->action(Operation::FullScreen)->isChecked();
 }
 
 QString WindowParts::messageText(const QString& labelName) const
@@ -67,15 +62,6 @@ bool WindowParts::refusedWhileBusy() const
     MyMessage(QCoreApplication::translate("WindowParts",
                                           "Please wait until the work on the dictionary ends"));
     return true;
-}
-
-bool WindowParts::mayRun(const QString& actionName) const
-{
-    static const QStringList changingTheDictionary{
-        "Next0", "Remind0", "SideLearnt0", "Learnt0",  "Delete0", "Edit0",
-        "New0",  "WordOK",  "WordNewOK",   "Undo0",    "Mix00",   "Sort00",
-        "Swap0", "Copy00",  "Delete00",    "FromFile0"};
-    return !changingTheDictionary.contains(actionName) || !refusedWhileBusy();
 }
 
 void WindowParts::afterRunningSave(const std::function<void()>& next) const

@@ -7,6 +7,8 @@
 #include "engine/LearningEngine.h"
 #include "engine/LearningTally.h"
 #include "settings/SettingsRecord.h"
+#include "shell/WindowMessages.h"
+#include "widgets/Operations.h"
 
 #include <QTimer>
 
@@ -28,7 +30,6 @@ class LongWork;
 class MessageLabels;
 class MessagePanel;
 class ProgressView;
-class QAction;
 class QMainWindow;
 class QTabWidget;
 class SaveScheduler;
@@ -41,19 +42,18 @@ class ViewEditor;
 
 // The state of the run and the parts of the main window: built and wired by the window, and
 // shared with the classes that carry out its commands, one class per subject.
-struct WindowParts
+struct WindowParts : WindowMessages
 {
     explicit WindowParts(QMainWindow& mainWindow) : window(mainWindow) {}
 
-    // Executes an action by name: a disabled action does nothing, a toggle flips first.
-    bool execute(const QString& actionName) const;
-    QAction* action(const QString& actionName) const;
+    // Executes an operation: a disabled action does nothing, a toggle flips first.
+    bool execute(Operation id) const;
     int LearningMode() const;
     bool isFullScreen0() const;
     // The current text of a hidden message label ("msMixed" ...).
-    QString messageText(const QString& labelName) const;
+    QString messageText(const QString& labelName) const override;
     // Shows a message over the card screen, and over everything else, for two seconds.
-    void MyMessage(const QString& TheMessage) const;
+    void MyMessage(const QString& TheMessage) const override;
     void showPanel(QWidget* panel) const;
     // Lists the dictionaries of the folder again, highlighting the open one.
     void listDictionaries() const;
@@ -62,8 +62,6 @@ struct WindowParts
     // While long work on the dictionary runs, a change of the dictionary waits for it: the
     // learner is told so, and true is returned.
     bool refusedWhileBusy() const;
-    // The same for the action of that name, when it may change the dictionary.
-    bool mayRun(const QString& actionName) const;
     // Runs next once the save running on the worker has handed out its outcome: at once when
     // none runs, else after a wait that keeps the window answering, as long work does.
     void afterRunningSave(const std::function<void()>& next) const;

@@ -86,7 +86,7 @@ void WindowPorts::hideActions()
 void WindowPorts::showDictionaries()
 {
     if (m_parts.isFullScreen0())
-        m_parts.execute(QStringLiteral("FullScreen0"));
+        m_parts.execute(Operation::FullScreen);
     m_parts.tabs->setCurrentWidget(m_parts.dictionaries);
 }
 

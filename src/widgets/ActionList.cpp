@@ -6,45 +6,74 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-ActionList::ActionList(QWidget* window) : QObject(window), m_window(window) {}
-
-QAction* ActionList::add(const QString& name, const char* caption, Handler handler, bool checkable)
+ActionList::ActionList(QWidget* window) : QObject(window), m_window(window)
 {
-    auto* action = new QAction(this);
-    action->setObjectName(name);
-    action->setCheckable(checkable);
-    action->setText(QCoreApplication::translate("Vocadrill", caption));
-    connect(action, &QAction::triggered, this, [this, name] { runHandler(name); });
-    m_entries.insert(name, {action, caption, std::move(handler)});
-    return action;
+    for (const OperationInfo& info : operationCatalogue()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(info.name));
+        action->setCheckable(info.checkable);
+        action->setEnabled(info.enabledWhen == EnabledWhen::Always);
+        connect(action, &QAction::triggered, this, [this, id = info.id] { runHandler(id); });
+        m_entries.push_back({action, {}});
+    }
+    retranslate();
 }
 
-QAction* ActionList::action(const QString& name) const
+ActionList::Entry& ActionList::entry(Operation id)
 {
-    return m_entries.value(name).action;
+    return m_entries.at(std::size_t(id));
 }
 
-bool ActionList::execute(const QString& name)
+const ActionList::Entry& ActionList::entry(Operation id) const
 {
-    QAction* target = action(name);
-    if (!target || !target->isEnabled())
+    return m_entries.at(std::size_t(id));
+}
+
+void ActionList::handle(Operation id, Handler handler)
+{
+    entry(id).handler = std::move(handler);
+}
+
+bool ActionList::hasHandler(Operation id) const
+{
+    return bool(entry(id).handler);
+}
+
+QAction* ActionList::action(Operation id) const
+{
+    return entry(id).action;
+}
+
+bool ActionList::execute(Operation id)
+{
+    QAction* target = action(id);
+    if (!target->isEnabled())
         return false;
     target->trigger();
     return true;
 }
 
-void ActionList::runHandler(const QString& name)
+void ActionList::runHandler(Operation id)
 {
-    const auto entry = m_entries.constFind(name);
-    if (m_gate && !m_gate(name))
+    if (operationInfo(id).changesDictionary && m_refusedWhileBusy && m_refusedWhileBusy())
         return;
-    if (entry != m_entries.constEnd() && entry->handler)
-        runGuarded(m_window, entry->handler);
+    if (const Handler& handler = entry(id).handler)
+        runGuarded(m_window, handler);
+}
+
+void ActionList::setCondition(EnabledWhen condition, bool holds)
+{
+    for (const OperationInfo& info : operationCatalogue())
+        if (info.enabledWhen == condition)
+            action(info.id)->setEnabled(holds);
 }
 
 void ActionList::retranslate()
 {
-    for (const Entry& entry : std::as_const(m_entries))
-        entry.action->setText(QCoreApplication::translate("Vocadrill", entry.caption));
+    for (const OperationInfo& info : operationCatalogue()) {
+        QAction* target = action(info.id);
+        target->setText(QCoreApplication::translate("Vocadrill", info.caption.english));
+        target->setToolTip(QCoreApplication::translate("Vocadrill", info.tip.english));
+    }
     emit retranslated();
 }

@@ -1,39 +1,46 @@
 #pragma once
 
-#include <QHash>
+#include "widgets/Operations.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QWidget;
 
-// The window's one list of commands. Each action has a name (its objectName), an English
-// caption that follows the interface language, and a handler. Buttons, tiles, taps, keys and
-// timers execute actions by name.
+// The window's one list of commands: a QAction for each operation of the catalogue, named,
+// captioned and tipped as the catalogue says, in the interface language. Buttons, tiles, taps,
+// keys and timers execute operations; the class of an operation's subject binds its handler.
 class ActionList : public QObject
 {
     Q_OBJECT
 
 public:
     using Handler = std::function<void()>;
-    // Asked before a handler runs, with the action's name: the handler runs only on true.
-    using Gate = std::function<bool(const QString& name)>;
+    // Asked before an operation that changes the dictionary runs: true refuses it.
+    using Refusal = std::function<bool()>;
 
-    // The window whose actions these are; handlers' errors are shown over it.
+    // The window whose actions these are; handlers' errors are shown over it. An operation
+    // enabled on a condition starts disabled.
     explicit ActionList(QWidget* window);
 
-    QAction* add(const QString& name, const char* caption, Handler handler, bool checkable = false);
-    QAction* action(const QString& name) const;
+    void handle(Operation id, Handler handler);
+    bool hasHandler(Operation id) const;
+    QAction* action(Operation id) const;
 
-    // Executes the action: a disabled action does nothing, a toggle flips before its handler.
-    bool execute(const QString& name);
+    // Executes the operation: a disabled action does nothing, a toggle flips before its handler.
+    bool execute(Operation id);
     // Runs the handler itself, as the actions panel's tiles do: no enabled check, no toggle.
-    void runHandler(const QString& name);
-    void setGate(Gate gate) { m_gate = std::move(gate); }
+    void runHandler(Operation id);
+    // Refuses the operations that change the dictionary, while this returns true.
+    void setRefusalWhileBusy(Refusal refusal) { m_refusedWhileBusy = std::move(refusal); }
+    // Enables, or disables, every operation that is enabled on this condition.
+    void setCondition(EnabledWhen condition, bool holds);
 
-    // Sets every caption in the current interface language.
+    // Sets every caption and tip in the current interface language.
     void retranslate();
 
 signals:
@@ -43,11 +50,13 @@ private:
     struct Entry
     {
         QAction* action = nullptr;
-        const char* caption = nullptr;
         Handler handler;
     };
 
+    Entry& entry(Operation id);
+    const Entry& entry(Operation id) const;
+
     QWidget* m_window;
-    QHash<QString, Entry> m_entries;
-    Gate m_gate;
+    std::vector<Entry> m_entries;
+    Refusal m_refusedWhileBusy;
 };

@@ -535,16 +535,16 @@ void TestSettingsScreen::displaySwitchesFollowTheRecord()
 
 void TestSettingsScreen::viewButtonsExecuteActions()
 {
-    QStringList ran;
-    m_actions->add("Top0", "Top", [&] { ran.append("Top0"); });
-    m_actions->add("Bottom0", "Bottom", [&] { ran.append("Bottom0"); });
+    QList<Operation> ran;
+    m_actions->handle(Operation::TopView, [&] { ran.append(Operation::TopView); });
+    m_actions->handle(Operation::BottomView, [&] { ran.append(Operation::BottomView); });
 
     m_screen->setCurrentWidget(child<QWidget>("tbView"));
     child<QAbstractButton>("Button1")->click();
     child<QAbstractButton>("Button2")->click();
-    QCOMPARE(ran, (QStringList{"Top0", "Bottom0"}));
+    QCOMPARE(ran, (QList<Operation>{Operation::TopView, Operation::BottomView}));
 
-    m_actions->action("Top0")->setEnabled(false);
+    m_actions->action(Operation::TopView)->setEnabled(false);
     child<QAbstractButton>("Button1")->click();
     QCOMPARE(ran.size(), 2);
 }

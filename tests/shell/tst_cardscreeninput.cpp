@@ -31,11 +31,9 @@ public:
         help = new QWidget(&window);
         help->setObjectName(QStringLiteral("recHelp"));
         help->hide();
-        for (const char* name :
-             {"Next0", "Remind0", "SideLearnt0", "Learnt0", "Edit0", "Delete0", "New0", "Nothing0"})
-            actions.add(QLatin1String(name), name, [this, name] { log << QLatin1String(name); });
-        actions.add(
-            "FullScreen0", "Full screen", [this] { log << QStringLiteral("FullScreen0"); }, true);
+        // Each operation logs the objectName of its action.
+        for (const OperationInfo& info : operationCatalogue())
+            actions.handle(info.id, [this, name = info.name] { log << QLatin1String(name); });
         tmGesture.setInterval(100);
         tmGesture.setSingleShot(true);
         tmWaitAfterZoom.setInterval(2000);
