@@ -14,16 +14,18 @@ QList<int> numbers(int first, int last)
 
 const QList<int> offOn{0, 1};
 
-const SettingGroup orderGroup{"GroupMain", QT_TR_NOOP("Which side is asked")};
-const SettingGroup clipboardGroup{"GroupClipboard", QT_TR_NOOP("What goes to the clipboard")};
+const SettingGroup orderGroup{"GroupMain",
+                              QT_TRANSLATE_NOOP("SettingsScreen", "Which side is asked")};
+const SettingGroup clipboardGroup{
+    "GroupClipboard", QT_TRANSLATE_NOOP("SettingsScreen", "What goes to the clipboard")};
 
 QList<Setting> buildTable()
 {
     using enum SettingPage;
     using enum SettingControl;
-    const char* inARow = QT_TR_NOOP("times in a row");
-    const char* shows = QT_TR_NOOP("shows");
-    const char* ms = QT_TR_NOOP("ms");
+    const char* inARow = QT_TRANSLATE_NOOP("SettingsScreen", "times in a row");
+    const char* shows = QT_TRANSLATE_NOOP("SettingsScreen", "shows");
+    const char* ms = QT_TRANSLATE_NOOP("SettingsScreen", "ms");
     return {
         {.control = "pbNumberOfCards",
          .kind = PopupBox,
@@ -31,8 +33,9 @@ QList<Setting> buildTable()
          .field = &TSettings::NumberOfCards,
          .items = numbers(1, 15),
          .defaultValue = 7,
-         .label = QT_TR_NOOP("Number of cards"),
-         .tip = QT_TR_NOOP(
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Number of cards"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
              "How many cards at the top of the dictionary take turns on the card screen")},
         {.control = "pbWhenRememberQuestions",
          .kind = PopupBox,
@@ -40,8 +43,9 @@ QList<Setting> buildTable()
          .field = &TSettings::WhenRememberQuestions,
          .items = numbers(0, 10),
          .defaultValue = 3,
-         .label = QT_TR_NOOP("When remember Questions"),
-         .tip = QT_TR_NOOP(
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "When remember Questions"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
              "The question is known after this many shows in a row without the reminder"),
          .unit = inARow,
          .partner = "pbWhenRememberAnswers",
@@ -52,9 +56,10 @@ QList<Setting> buildTable()
          .field = &TSettings::WhenRememberAnswers,
          .items = numbers(0, 10),
          .defaultValue = 3,
-         .label = QT_TR_NOOP("When remember Answers"),
-         .tip =
-             QT_TR_NOOP("The answer is known after this many shows in a row without the reminder"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "When remember Answers"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "The answer is known after this many shows in a row without the reminder"),
          .unit = inARow,
          .partner = "pbWhenRememberQuestions",
          .pairRule = PairRule::MendPartner},
@@ -64,8 +69,9 @@ QList<Setting> buildTable()
          .field = &TSettings::MaximumForQuestions,
          .items = numbers(0, 20),
          .defaultValue = 10,
-         .label = QT_TR_NOOP("Maximum for Questions"),
-         .tip = QT_TR_NOOP("The question is done after this many shows, also with reminders"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Maximum for Questions"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen", "The question is done after this many shows, also with reminders"),
          .unit = shows,
          .partner = "pbMaximumForAnswers",
          .pairRule = PairRule::MendItself},
@@ -75,8 +81,9 @@ QList<Setting> buildTable()
          .field = &TSettings::MaximumForAnswers,
          .items = numbers(0, 20),
          .defaultValue = 10,
-         .label = QT_TR_NOOP("Maximum for Answers"),
-         .tip = QT_TR_NOOP("The answer is done after this many shows, also with reminders"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Maximum for Answers"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "The answer is done after this many shows, also with reminders"),
          .unit = shows,
          .partner = "pbMaximumForQuestions",
          .pairRule = PairRule::MendItself},
@@ -88,8 +95,8 @@ QList<Setting> buildTable()
                    900,  1000, 1200, 1400, 1600, 1800,  2000,  2500,  3000,  3500,  4000,
                    5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 18000, 20000},
          .defaultValue = 2500,
-         .label = QT_TR_NOOP("Delay in mSeconds"),
-         .tip = QT_TR_NOOP("How long each step of automatic mode lasts"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Delay in mSeconds"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "How long each step of automatic mode lasts"),
          .unit = ms},
         {.control = "pbTimesForQuestions",
          .kind = PopupBox,
@@ -97,8 +104,9 @@ QList<Setting> buildTable()
          .field = &TSettings::TimesForQuestions,
          .items = numbers(0, 20),
          .defaultValue = 4,
-         .label = QT_TR_NOOP("Times for Questions"),
-         .tip = QT_TR_NOOP("In automatic mode the question is done after this many shows"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Times for Questions"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "In automatic mode the question is done after this many shows"),
          .unit = shows,
          .partner = "pbTimesForAnswers",
          .pairRule = PairRule::MendPartnerAndFocusIt},
@@ -108,8 +116,9 @@ QList<Setting> buildTable()
          .field = &TSettings::TimesForAnswers,
          .items = numbers(0, 20),
          .defaultValue = 4,
-         .label = QT_TR_NOOP("Times for Answers"),
-         .tip = QT_TR_NOOP("In automatic mode the answer is done after this many shows"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Times for Answers"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "In automatic mode the answer is done after this many shows"),
          .unit = shows,
          .partner = "pbTimesForQuestions",
          .pairRule = PairRule::MendPartnerAndFocusIt},
@@ -119,9 +128,10 @@ QList<Setting> buildTable()
          .field = &TSettings::WhenSimultaneously0,
          .items = numbers(1, 20),
          .defaultValue = 12,
-         .label = QT_TR_NOOP("Maximum when simultanously"),
-         .tip =
-             QT_TR_NOOP("With both sides shown at once, the card is learnt after this many shows"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Maximum when simultanously"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "With both sides shown at once, the card is learnt after this many shows"),
          .unit = shows},
         {.control = "pbWhenSimultaneously00",
          .kind = PopupBox,
@@ -129,9 +139,11 @@ QList<Setting> buildTable()
          .field = &TSettings::WhenSimultaneously00,
          .items = numbers(1, 20),
          .defaultValue = 8,
-         .label = QT_TR_NOOP("When simultanously"),
-         .tip = QT_TR_NOOP("In automatic mode with both sides shown at once, the card is learnt "
-                           "after this many shows"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "When simultanously"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "In automatic mode with both sides shown at once, the card is learnt "
+             "after this many shows"),
          .unit = shows},
         {.control = "rbQuestionsFirst",
          .kind = RadioButton,
@@ -139,8 +151,9 @@ QList<Setting> buildTable()
          .field = &TSettings::QuestionsFirst,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Questions first"),
-         .tip = QT_TR_NOOP("The question is asked until it is known, then the answer"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Questions first"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "The question is asked until it is known, then the answer"),
          .group = &orderGroup},
         {.control = "rbAnswersFirst",
          .kind = RadioButton,
@@ -148,8 +161,9 @@ QList<Setting> buildTable()
          .field = &TSettings::AnswersFirst,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Answers first"),
-         .tip = QT_TR_NOOP("The answer is asked until it is known, then the question"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Answers first"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "The answer is asked until it is known, then the question"),
          .group = &orderGroup},
         {.control = "rbRandomly",
          .kind = RadioButton,
@@ -157,8 +171,10 @@ QList<Setting> buildTable()
          .field = &TSettings::Randomly,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Randomly"),
-         .tip = QT_TR_NOOP("Either side at random, weighed by the two \"When remember\" numbers"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Randomly"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "Either side at random, weighed by the two \"When remember\" numbers"),
          .group = &orderGroup},
         {.control = "rbSimultaneously",
          .kind = RadioButton,
@@ -166,8 +182,8 @@ QList<Setting> buildTable()
          .field = &TSettings::Simultaneously,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Simultaneously"),
-         .tip = QT_TR_NOOP("Both sides are shown at once"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Simultaneously"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "Both sides are shown at once"),
          .group = &orderGroup},
         {.control = "SwitchShowPhonetic",
          .kind = Switch,
@@ -175,33 +191,36 @@ QList<Setting> buildTable()
          .field = &TSettings::ShowPhonetic,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Show phonetic"),
-         .tip = QT_TR_NOOP("Show the transcription at the bottom of the answer half")},
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Show phonetic"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen",
+                                  "Show the transcription at the bottom of the answer half")},
         {.control = "SwitchTakeFromDict",
          .kind = Switch,
          .page = Both,
          .field = &TSettings::TakeFromDict,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Phonetic also from dictionary"),
-         .tip = QT_TR_NOOP("For a card without a transcription of its own, take one from the "
-                           "phonetic dictionary")},
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Phonetic also from dictionary"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen", "For a card without a transcription of its own, take one from the "
+                               "phonetic dictionary")},
         {.control = "SwitchVibration",
          .kind = Switch,
          .page = Both,
          .field = &TSettings::Vibration,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Vibration when learnt"),
-         .tip = QT_TR_NOOP("Play a sound when a card is learnt")},
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Vibration when learnt"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "Play a sound when a card is learnt")},
         {.control = "rbQ",
          .kind = RadioButton,
          .page = Both,
          .field = &TSettings::ClipboardQ,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Questions to clipboard"),
-         .tip = QT_TR_NOOP("Each question shown is copied to the clipboard"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Questions to clipboard"),
+         .tip =
+             QT_TRANSLATE_NOOP("SettingsScreen", "Each question shown is copied to the clipboard"),
          .group = &clipboardGroup},
         {.control = "rbA",
          .kind = RadioButton,
@@ -209,8 +228,8 @@ QList<Setting> buildTable()
          .field = &TSettings::ClipboardA,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Answers to clipboard"),
-         .tip = QT_TR_NOOP("Each answer shown is copied to the clipboard"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Answers to clipboard"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "Each answer shown is copied to the clipboard"),
          .group = &clipboardGroup},
         {.control = "rbQA",
          .kind = RadioButton,
@@ -218,8 +237,8 @@ QList<Setting> buildTable()
          .field = &TSettings::ClipboardQA,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Questions and answers"),
-         .tip = QT_TR_NOOP("Each side shown is copied to the clipboard"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Questions and answers"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "Each side shown is copied to the clipboard"),
          .group = &clipboardGroup},
         {.control = "rbQAlways",
          .kind = RadioButton,
@@ -227,9 +246,10 @@ QList<Setting> buildTable()
          .field = &TSettings::ClipboardQAlways,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Questions always"),
-         .tip =
-             QT_TR_NOOP("The question is copied to the clipboard, also when the answer is asked"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Questions always"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "The question is copied to the clipboard, also when the answer is asked"),
          .group = &clipboardGroup},
         {.control = "rbNothing",
          .kind = RadioButton,
@@ -237,8 +257,8 @@ QList<Setting> buildTable()
          .field = &TSettings::ClipboardNothing,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Nothing"),
-         .tip = QT_TR_NOOP("The clipboard is left alone"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Nothing"),
+         .tip = QT_TRANSLATE_NOOP("SettingsScreen", "The clipboard is left alone"),
          .group = &clipboardGroup},
         {.control = "pbDelayOfHint",
          .kind = PopupBox,
@@ -246,8 +266,9 @@ QList<Setting> buildTable()
          .field = &TSettings::DelayOfHint,
          .items = {0, 100, 200, 300, 400, 500, 700, 1000, 1500, 2000},
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Delay of reminder"),
-         .tip = QT_TR_NOOP(
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Delay of reminder"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
              "Before the next card, the hidden side is shown for this long; 0: not at all"),
          .unit = ms},
         {.control = "cbLearning",
@@ -269,7 +290,7 @@ QList<Setting> buildTable()
          .field = &DataRecord::ShowRightToLeftCheckBox,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Show RightToLeft checkbox"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Show RightToLeft checkbox"),
          .row = "recShowRightToLeft",
          .rowHidden = true},
         {.control = "SwitchShowPhoneticCheckBox",
@@ -278,7 +299,7 @@ QList<Setting> buildTable()
          .field = &DataRecord::ShowPhoneticCheckBox,
          .items = offOn,
          .defaultValue = 0,
-         .label = QT_TR_NOOP("Show Phonetic checkbox"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Show Phonetic checkbox"),
          .row = "recShowPhoneticCheckBox",
          .rowHidden = true,
          .load = SettingLoad::NotRestored},
@@ -288,8 +309,10 @@ QList<Setting> buildTable()
          .field = &DataRecord::ShowIndicators,
          .items = offOn,
          .defaultValue = 1,
-         .label = QT_TR_NOOP("Show indicators"),
-         .tip = QT_TR_NOOP("Show the counters of the card at the bottom left of the card screen"),
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "Show indicators"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "Show the counters of the card at the bottom left of the card screen"),
          .row = "recShowIndicators"},
         {.control = "cbPhonetic",
          .kind = Tick,

@@ -21,6 +21,7 @@ wait_until 5 colour_is_not 187 47 "$header" && covered=yes
 check "full-screen mode covers the tab headers" yes "$covered"
 for _ in 1 2 3 4; do
     tap card 455 520
+    keep_taps_apart
 done
 check "boxes asking for something" 1 "$(windows_shown)"
 press Escape

@@ -177,6 +177,16 @@ click()
     xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" --delay 80 1
 }
 
+# After a tap whose effect is shown, lets the system's double-click time pass, so that the next
+# tap is one of its own: the window joins two clicks closer than that into a double click, and
+# takes no tap in the moment after a card has changed. Where the clock is shown, caught_up waits
+# for it instead; in full-screen mode the card covers it, and this lower bound of the input's own
+# rules stands in (a busy machine only makes the taps further apart, never closer).
+keep_taps_apart()
+{
+    sleep 0.5
+}
+
 # tap AREA X Y [COUNT]: the clicks, and the wait until the area shows their effect.
 tap()
 {
