@@ -97,7 +97,9 @@ void DictionariesTab::highlightOpen()
     {
         const QSignalBlocker blocker(m_list);
         m_list->clearSelection();
-        m_list->setCurrentItem(nullptr);
+        // Set through the view, so that the list taking the keys later makes no item current,
+        // which would open it: with none open, the first arrow key chooses one.
+        m_list->setCurrentIndex(QModelIndex());
         for (int i = 0; i < m_list->count() && !m_open.isEmpty(); ++i) {
             if (m_list->item(i)->data(FileNameRole).toString() == m_open) {
                 m_list->setCurrentRow(i);

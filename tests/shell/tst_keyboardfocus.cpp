@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,7 @@ private slots:
     void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
     void modeListTakesNoKeysUnasked_data();
     void modeListTakesNoKeysUnasked();
+    void listTakesTheKeysWithoutOpening();
 };
 
 namespace {
@@ -98,6 +100,30 @@ void TestKeyboardFocus::modeListTakesNoKeysUnasked()
     const int mode = window.LearningMode();
     QTest::keyClick(keys, Qt::Key_Down);
     QCOMPARE(window.LearningMode(), mode);
+}
+
+// At the first start no dictionary is open: the box asking for one leads to the Dictionaries
+// tab, whose list takes the keys and opens nothing until the learner moves its highlight.
+void TestKeyboardFocus::listTakesTheKeysWithoutOpening()
+{
+    WindowFixture fixture;
+    fixture.putDictionary("Animals.txt", WindowTest::animals);
+    fixture.putDictionary("Birds.txt", WindowTest::animals);
+    TFormVocadrill& window = fixture.start();
+    BoxWatcher boxes;
+    WindowTest::tapAt(window, {0.1, 0.2});
+    QTRY_COMPARE(boxes.texts, QStringList{window.messageText("msSelectDictionaryToLearn")});
+    QApplication::setActiveWindow(&window);
+    auto* list = child<QListWidget>(window, "lbDicts");
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    // Whatever the focus posted has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.store().openFileName(), QString());
+    QVERIFY(!list->currentItem());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(window.store().openFileName(), QString("Animals.txt"));
 }
 
 QTEST_MAIN(TestKeyboardFocus)
