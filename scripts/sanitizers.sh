@@ -16,7 +16,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitizers \
     -DVOCADRILL_TOOLS=OFF -DVOCADRILL_THREAD_TESTS=OFF
 cmake --build "$build" --parallel 2
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+# The speech service's library splits its list of thousands of voices with strstr, whose checked
+# form measures the whole rest of the list at every call: unchecked, the list is read in a moment
+# instead of minutes. Our code's own reads stay checked by the instrumentation.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_strstr=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
