@@ -67,7 +67,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     m_viewEditing = std::make_unique<ViewEditing>(m_parts);
-    m_layers = std::make_unique<WindowLayers>(m_parts);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
     buildPanels();
@@ -198,6 +197,27 @@ void TFormVocadrill::buildPanels()
     m_parts.help = new HelpScreen(m_parts.main);
     m_parts.farewell = new FarewellPanel(m_parts.main);
     m_parts.messageLabels = new MessageLabels(m_parts.main);
+    m_layers = std::make_unique<WindowLayers>(
+        WindowLayers::Parts{*this,
+                            *m_parts.actions,
+                            *m_parts.main,
+                            *m_parts.topBar,
+                            *m_parts.tabs,
+                            *m_parts.tbPlay,
+                            *m_parts.settings,
+                            *m_parts.dictionaries,
+                            *m_parts.card,
+                            *m_parts.fullScreen,
+                            *m_parts.gestures,
+                            m_parts.tmGesture,
+                            {m_parts.messagePanel, m_parts.viewer, m_parts.progress,
+                             m_parts.viewEditor, m_parts.actionsPanel, m_parts.word, m_parts.help,
+                             m_parts.farewell},
+                            *m_parts.messagePanel,
+                            *m_parts.actionsPanel,
+                            *m_parts.viewer,
+                            [this] { m_parts.engine->display().DoIndicator(); }},
+        this);
     for (QWidget* panel : m_layers->overlayPanels())
         panel->hide();
     m_parts.messageLabels->hide();
