@@ -66,8 +66,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     // The classes of the operations' subjects bind their handlers as they are made.
     m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
-    m_viewEditing = std::make_unique<ViewEditing>(m_parts);
-    m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
     buildPanels();
     FormCreate(folders);
@@ -240,11 +238,19 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_parts.openTxtDialog = new TFormOpenTxtDialog(m_parts.paths.DictDir, m_parts.paths.TxtNamePath,
                                                    *m_parts.longWork, this);
     m_parts.openPictureDialog = new TFormOpenPictureDialog(m_parts.paths.BGNamePath, this);
+    m_viewEditing = std::make_unique<ViewEditing>(
+        ViewEditing::Parts{*this, *m_parts.actions, m_parts.record, m_parts.paths.BackgroundsDir,
+                           *m_parts.topBar->cbLearning(), *m_parts.card, *m_parts.viewEditor,
+                           *m_parts.openPictureDialog, *m_parts.saveScheduler});
     m_parts.phonetic.load(m_parts.paths.PhoneticPath);
     m_ports = std::make_unique<WindowPorts>(m_parts);
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
     bindLearningCommands(*m_parts.actions, *m_parts.engine);
+    m_modeAndSettings = std::make_unique<ModeAndSettings>(
+        ModeAndSettings::Parts{*m_parts.topBar->cbLearning(), *m_parts.settings, *m_parts.gestures,
+                               *m_parts.card, m_parts.record, *m_parts.engine, *m_viewEditing},
+        this);
     ProgressCommands::History history = ProgressCommands::readHistory(m_parts.paths, *this);
     m_parts.history = std::move(history.history);
     m_parts.historyWritable = history.writable;
