@@ -243,7 +243,9 @@ void TFormVocadrill::FormCreate(const Folders& folders)
                            *m_parts.topBar->cbLearning(), *m_parts.card, *m_parts.viewEditor,
                            *m_parts.openPictureDialog, *m_parts.saveScheduler});
     m_parts.phonetic.load(m_parts.paths.PhoneticPath);
-    m_ports = std::make_unique<WindowPorts>(m_parts);
+    m_ports = std::make_unique<WindowPorts>(
+        WindowPorts::Parts{*this, m_parts, *m_parts.actions, *m_parts.tabs, *m_parts.dictionaries,
+                           *m_parts.actionsPanel, m_parts.tmGesture, m_parts.tmWaitAfterZoom});
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
     bindLearningCommands(*m_parts.actions, *m_parts.engine);

@@ -95,7 +95,7 @@ private:
 
     void btHelpClick();
 
-    // The ports hold the parts and outlive the engine in them.
+    // The ports outlive the engine, which talks through them.
     std::unique_ptr<WindowPorts> m_ports;
     WindowParts m_parts{*this};
     std::unique_ptr<WindowSave> m_save;
