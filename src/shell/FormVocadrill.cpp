@@ -63,8 +63,8 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_parts.longWork = new LongWork(*this);
     // An operation that changes the dictionary waits for the long work on it.
     m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
+    m_parts.saveScheduler = new SaveScheduler(this);
     // The classes of the operations' subjects bind their handlers as they are made.
-    m_save = std::make_unique<WindowSave>(m_parts);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     buildScreens();
     buildPanels();
@@ -307,10 +307,16 @@ void TFormVocadrill::ReadDataFile()
 
 void TFormVocadrill::connectState()
 {
+    m_save = std::make_unique<WindowSave>(
+        WindowSave::Parts{*this, *m_parts.store, m_parts.record, *m_parts.topBar->cbLearning(),
+                          *m_parts.card, *m_parts.longWork, *m_parts.saveScheduler,
+                          m_parts.historyWritable ? &m_parts.history : nullptr,
+                          *m_parts.gestures->btIndicatorColor, *m_parts.help},
+        this);
     // The status line follows the dictionary, the learnt lines and the time.
     m_statusFeed = std::make_unique<StatusLineFeed>(
         StatusLineFeed::Parts{*m_parts.store, *m_parts.status, m_parts, m_parts.paths,
-                              [this] { return m_parts.savingOnClose; }},
+                              [this] { return m_save->savingOnClose(); }},
         this);
 
     // The automatic mode moves learnt cards, so it stops while long work changes the dictionary,
@@ -421,6 +427,7 @@ void TFormVocadrill::connectState()
 
     // Saving: every five minutes, and whenever the session or the program ends.
     m_save->connectTriggers();
+    m_parts.backgroundSave = m_save->backgroundSave();
     m_parts.tmGesture.setInterval(100);
     m_parts.tmGesture.setSingleShot(true);
     m_parts.tmWaitAfterZoom.setInterval(2000);

@@ -111,8 +111,4 @@ struct WindowParts : WindowMessages
     // Taps and gesture actions wait for these after a gesture and after a zoom.
     QTimer tmGesture;
     QTimer tmWaitAfterZoom;
-
-    // The save as the window closes or the program quits is running: what it would tell goes
-    // to the next start.
-    bool savingOnClose = false;
 };
