@@ -65,7 +65,6 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
     m_parts.saveScheduler = new SaveScheduler(this);
     // The classes of the operations' subjects bind their handlers as they are made.
-    m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
     buildScreens();
     buildPanels();
     FormCreate(folders);
@@ -129,6 +128,11 @@ QString TFormVocadrill::messageText(const QString& labelName) const
 bool TFormVocadrill::SaveAll0()
 {
     return m_save->SaveAll0();
+}
+
+BackgroundSave& TFormVocadrill::backgroundSave()
+{
+    return *m_save->backgroundSave();
 }
 
 void TFormVocadrill::GoBack()
@@ -313,6 +317,11 @@ void TFormVocadrill::connectState()
                           m_parts.historyWritable ? &m_parts.history : nullptr,
                           *m_parts.gestures->btIndicatorColor, *m_parts.help},
         this);
+    m_dictionaryCommands = std::make_unique<DictionaryCommands>(DictionaryCommands::Parts{
+        *this, *m_parts.actions, *m_parts.store, *m_parts.engine, m_parts, m_parts.paths,
+        *m_parts.tabs, *m_parts.tbPlay, *m_parts.dictionaries, *m_parts.status, *m_parts.viewer,
+        *m_parts.openTxtDialog, *m_parts.longWork, *m_save,
+        [this] { return m_parts.refusedWhileBusy(); }});
     // The status line follows the dictionary, the learnt lines and the time.
     m_statusFeed = std::make_unique<StatusLineFeed>(
         StatusLineFeed::Parts{*m_parts.store, *m_parts.status, m_parts, m_parts.paths,
@@ -427,7 +436,6 @@ void TFormVocadrill::connectState()
 
     // Saving: every five minutes, and whenever the session or the program ends.
     m_save->connectTriggers();
-    m_parts.backgroundSave = m_save->backgroundSave();
     m_parts.tmGesture.setInterval(100);
     m_parts.tmGesture.setSingleShot(true);
     m_parts.tmWaitAfterZoom.setInterval(2000);

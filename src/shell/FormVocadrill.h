@@ -7,6 +7,7 @@
 #include <memory>
 
 class BackAndClose;
+class BackgroundSave;
 class CardEditing;
 class DictionaryCommands;
 class FirstCardGuide;
@@ -69,7 +70,7 @@ public:
     // Runs the save soon after each change of what it writes.
     SaveScheduler& saveScheduler() { return *m_parts.saveScheduler; }
     // Runs the scheduled saves on a worker thread.
-    BackgroundSave& backgroundSave() { return *m_parts.backgroundSave; }
+    BackgroundSave& backgroundSave();
 
     void GoBack();
 

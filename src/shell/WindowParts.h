@@ -17,7 +17,6 @@
 
 class ActionList;
 class ActionsPanel;
-class BackgroundSave;
 class CardEditor;
 class CardScreen;
 class DictionariesTab;
@@ -62,9 +61,6 @@ struct WindowParts : WindowMessages
     // While long work on the dictionary runs, a change of the dictionary waits for it: the
     // learner is told so, and true is returned.
     bool refusedWhileBusy() const;
-    // Runs next once the save running on the worker has handed out its outcome: at once when
-    // none runs, else after a wait that keeps the window answering, as long work does.
-    void afterRunningSave(const std::function<void()>& next) const;
 
     QMainWindow& window;
 
@@ -82,7 +78,6 @@ struct WindowParts : WindowMessages
 
     ActionList* actions = nullptr;
     InterfaceLanguage* language = nullptr;
-    BackgroundSave* backgroundSave = nullptr;
     SaveScheduler* saveScheduler = nullptr;
     LongWork* longWork = nullptr;
 
