@@ -98,7 +98,7 @@ private:
 
     // The ports outlive the engine, which talks through them.
     std::unique_ptr<WindowPorts> m_ports;
-    WindowParts m_parts{*this};
+    WindowParts m_parts;
     std::unique_ptr<WindowSave> m_save;
     std::unique_ptr<DictionaryCommands> m_dictionaryCommands;
     std::unique_ptr<ProgressCommands> m_progressCommands;

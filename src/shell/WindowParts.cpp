@@ -38,19 +38,9 @@ void WindowParts::MyMessage(const QString& TheMessage) const
     messagePanel->raise();
 }
 
-void WindowParts::showPanel(QWidget* panel) const
-{
-    panel->show();
-    panel->raise();
-}
-
 void WindowParts::listDictionaries() const
 {
-    showDictionaries(store->LoadDictionaries());
-}
-
-void WindowParts::showDictionaries(const DictionaryStore::DictList& list) const
-{
+    const DictionaryStore::DictList list = store->LoadDictionaries();
     dictionaries->setItems(list.items, store->openFileName());
 }
 
