@@ -1,5 +1,6 @@
 #include "shell/DictionaryCommands.h"
 
+#include "cards/DataPaths.h"
 #include "cards/DictionaryOperations.h"
 #include "cards/FileError.h"
 #include "cards/FileNames.h"
@@ -10,8 +11,10 @@
 #include "dictionaries/DictionariesTab.h"
 #include "dictionaries/FormOpenTxtDialog.h"
 #include "dictionaries/ListViewer.h"
+#include "engine/LearningEngine.h"
 #include "shell/StatusLine.h"
-#include "shell/WindowParts.h"
+#include "shell/WindowMessages.h"
+#include "shell/WindowSave.h"
 #include "widgets/ActionList.h"
 #include "widgets/ClickableText.h"
 #include "widgets/ErrorBoundary.h"
@@ -22,16 +25,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMainWindow>
 #include <QTabWidget>
 
 #include <exception>
 #include <limits>
 #include <memory>
 
-DictionaryCommands::DictionaryCommands(WindowParts& parts) : m_parts(parts)
+DictionaryCommands::DictionaryCommands(const Parts& parts) : m_parts(parts)
 {
-    ActionList& actions = *m_parts.actions;
+    ActionList& actions = m_parts.actions;
     actions.handle(Operation::Mix, [this] { Mix00Execute(); });
     actions.handle(Operation::Sort, [this] { Sort00Execute(); });
     actions.handle(Operation::DeleteDictionary, [this] { Delete00Execute(); });
@@ -48,16 +50,16 @@ void DictionaryCommands::TextListBoxItemClick(const QString& fileName)
 {
     openFromList(fileName);
     if (m_listDoubleClick.click())
-        m_parts.tabs->setCurrentWidget(m_parts.tbPlay);
+        m_parts.tabs.setCurrentWidget(&m_parts.playTab);
 }
 
 void DictionaryCommands::openFromList(const QString& fileName)
 {
     if (m_parts.refusedWhileBusy()) {
-        m_parts.dictionaries->setOpen(m_parts.store->openFileName());
+        m_parts.dictionaries.setOpen(m_parts.store.openFileName());
         return;
     }
-    m_parts.engine->ClearAll();
+    m_parts.engine.ClearAll();
     openDictionaryResult(fileName, true);
 }
 
@@ -66,7 +68,7 @@ void DictionaryCommands::openDictionaryResult(const QString& fileName, bool warn
 {
     afterLongDictionaryWritten(
         [this, fileName, warn] {
-            DictionaryStore& store = *m_parts.store;
+            DictionaryStore& store = m_parts.store;
             QString path;
             runGuarded(&m_parts.window, [&] { path = store.beginLoad(fileName); });
             if (path.isEmpty()) {
@@ -74,7 +76,7 @@ void DictionaryCommands::openDictionaryResult(const QString& fileName, bool warn
                 return;
             }
             readDictionary(path, [this, warn](DictionaryStore::ReadLines read) {
-                opened(m_parts.store->endLoad(std::move(read), warn));
+                opened(m_parts.store.endLoad(std::move(read), warn));
             });
         },
         [this] { opened({}); });
@@ -83,18 +85,18 @@ void DictionaryCommands::openDictionaryResult(const QString& fileName, bool warn
 void DictionaryCommands::afterLongDictionaryWritten(const std::function<void()>& next,
                                                     const std::function<void()>& failed)
 {
-    m_parts.afterRunningSave([this, next, failed] { writeLongDictionary(next, failed); });
+    m_parts.save.afterRunningSave([this, next, failed] { writeLongDictionary(next, failed); });
 }
 
 void DictionaryCommands::writeLongDictionary(const std::function<void()>& next,
                                              const std::function<void()>& failed)
 {
-    auto files = std::make_shared<StoreFiles>(m_parts.store->ownFiles());
+    auto files = std::make_shared<StoreFiles>(m_parts.store.ownFiles());
     if (!files->writeDictionary || files->dictLines.size() < LongWork::longLines) {
         next();
         return;
     }
-    m_parts.longWork->run<QString>(
+    m_parts.longWork.run<QString>(
         [files] {
             try {
                 writeStoreDictionary(*files);
@@ -104,7 +106,7 @@ void DictionaryCommands::writeLongDictionary(const std::function<void()>& next,
             return QString();
         },
         [this, files, next, failed](const QString& error) {
-            m_parts.store->ownFilesWritten(*files, error.isEmpty());
+            m_parts.store.ownFilesWritten(*files, error.isEmpty());
             if (error.isEmpty()) {
                 next();
                 return;
@@ -124,7 +126,7 @@ void DictionaryCommands::readDictionary(const QString& path,
                            : DictionaryStore::readDictionary(path, programLegacyEncoding()));
         return;
     }
-    m_parts.longWork->run<DictionaryStore::ReadLines>(
+    m_parts.longWork.run<DictionaryStore::ReadLines>(
         [path, encoding = programLegacyEncoding()] {
             return DictionaryStore::readDictionary(path, encoding);
         },
@@ -133,35 +135,40 @@ void DictionaryCommands::readDictionary(const QString& path,
         },
         // Whatever went wrong, the dictionary that was open stays open.
         [this] {
-            m_parts.store->cancelLoad();
-            m_parts.dictionaries->setOpen(m_parts.store->openFileName());
+            m_parts.store.cancelLoad();
+            m_parts.dictionaries.setOpen(m_parts.store.openFileName());
         });
 }
 
 void DictionaryCommands::replaceLines(const std::function<void()>& replace)
 {
-    ChunkedLines replaced = m_parts.store->MyDictSL.chunked();
+    ChunkedLines replaced = m_parts.store.MyDictSL.chunked();
     replace();
-    m_parts.longWork->release(std::move(replaced));
+    m_parts.longWork.release(std::move(replaced));
 }
 
-// The list of WindowParts::listDictionaries, with a long open dictionary read again on a worker
-// thread; then comes next.
+// The list of the dictionaries, with a long open dictionary read again on a worker thread; then
+// comes next.
 void DictionaryCommands::listDictionaries(const std::function<void()>& next)
 {
     afterLongDictionaryWritten([this, next] {
-        DictionaryStore::Listing listing = m_parts.store->beginList();
+        DictionaryStore::Listing listing = m_parts.store.beginList();
         const QString path = listing.path;
         readDictionary(path, [this, listing, next](DictionaryStore::ReadLines read) {
-            m_parts.showDictionaries(m_parts.store->endList(listing, std::move(read)));
+            showDictionaries(m_parts.store.endList(listing, std::move(read)));
             next();
         });
     });
 }
 
+void DictionaryCommands::showDictionaries(const DictionaryStore::DictList& list)
+{
+    m_parts.dictionaries.setItems(list.items, m_parts.store.openFileName());
+}
+
 void DictionaryCommands::opened(const DictionaryStore::LoadResult& result)
 {
-    m_parts.dictionaries->setOpen(m_parts.store->openFileName());
+    m_parts.dictionaries.setOpen(m_parts.store.openFileName());
     if (!result.readError.isEmpty())
         showError(&m_parts.window, result.readError);
     tellNoProperLines(result.noProperLines);
@@ -170,19 +177,19 @@ void DictionaryCommands::opened(const DictionaryStore::LoadResult& result)
 void DictionaryCommands::tellNoProperLines(bool noProperLines)
 {
     if (noProperLines)
-        MessageBoxes::showMessage(&m_parts.window,
-                                  m_parts.messageText("msThereAreNoProperLinesInThisFile"));
+        MessageBoxes::showMessage(
+            &m_parts.window, m_parts.messages.messageText("msThereAreNoProperLinesInThisFile"));
 }
 
 void DictionaryCommands::updateEnabled()
 {
-    m_parts.actions->setCondition(EnabledWhen::DictionarySelected,
-                                  !m_parts.dictionaries->selectedFileName().isEmpty());
+    m_parts.actions.setCondition(EnabledWhen::DictionarySelected,
+                                 !m_parts.dictionaries.selectedFileName().isEmpty());
 }
 
 void DictionaryCommands::tellDone(const QString& done)
 {
-    m_parts.MyMessage(done + u'\r' + m_parts.status->TextMyDictSL->text());
+    m_parts.messages.MyMessage(done + u'\r' + m_parts.status.TextMyDictSL->text());
 }
 
 // A long dictionary is changed on a worker thread, from a copy of its lines that the result
@@ -190,28 +197,28 @@ void DictionaryCommands::tellDone(const QString& done)
 void DictionaryCommands::changeAllLines(const std::function<void(QStringList&)>& change,
                                         const QString& done)
 {
-    StringList& dictionary = m_parts.store->MyDictSL;
+    StringList& dictionary = m_parts.store.MyDictSL;
     if (dictionary.count() < LongWork::longLines) {
         dictionary.edit(change);
         tellDone(done);
         return;
     }
-    m_parts.longWork->run<ChunkedLines>(
+    m_parts.longWork.run<ChunkedLines>(
         [lines = dictionary.chunked(), change] {
             QStringList changed = lines.toList();
             change(changed);
             return ChunkedLines(std::move(changed));
         },
         [this, done](ChunkedLines changed) {
-            replaceLines([&] { m_parts.store->MyDictSL.setLines(std::move(changed)); });
+            replaceLines([&] { m_parts.store.MyDictSL.setLines(std::move(changed)); });
             tellDone(done);
         });
 }
 
 void DictionaryCommands::Mix00Execute()
 {
-    const QString done = m_parts.messageText("msMixed");
-    if (m_parts.store->MyDictSL.count() < LongWork::longLines) {
+    const QString done = m_parts.messages.messageText("msMixed");
+    if (m_parts.store.MyDictSL.count() < LongWork::longLines) {
         changeAllLines([](QStringList& lines) { MixLines(lines); }, done);
         return;
     }
@@ -227,7 +234,8 @@ void DictionaryCommands::Mix00Execute()
 
 void DictionaryCommands::Sort00Execute()
 {
-    changeAllLines([](QStringList& lines) { SortLines(lines); }, m_parts.messageText("msSorted"));
+    changeAllLines([](QStringList& lines) { SortLines(lines); },
+                   m_parts.messages.messageText("msSorted"));
 }
 
 void DictionaryCommands::Swap0Execute()
@@ -238,44 +246,43 @@ void DictionaryCommands::Swap0Execute()
 
 void DictionaryCommands::Copy00Execute()
 {
-    if (m_parts.dictionaries->selectedFileName().isEmpty())
+    if (m_parts.dictionaries.selectedFileName().isEmpty())
         return;
     // The copy holds what the learner sees: the open dictionary is written first.
     afterLongDictionaryWritten([this] {
-        m_parts.store->SaveDictionaryIfModified();
-        const QString path = m_parts.store->MyDictPath;
+        m_parts.store.SaveDictionaryIfModified();
+        const QString path = m_parts.store.MyDictPath;
         const QString dictDir = m_parts.paths.DictDir;
-        if (m_parts.store->MyDictSL.count() < LongWork::longLines) {
+        if (m_parts.store.MyDictSL.count() < LongWork::longLines) {
             tellCopied(CopyDictionaryFile(path, dictDir));
             return;
         }
-        m_parts.longWork->run<QString>(
-            [path, dictDir] { return CopyDictionaryFile(path, dictDir); },
-            [this](const QString& copy) { tellCopied(copy); });
+        m_parts.longWork.run<QString>([path, dictDir] { return CopyDictionaryFile(path, dictDir); },
+                                      [this](const QString& copy) { tellCopied(copy); });
     });
 }
 
 void DictionaryCommands::tellCopied(const QString& copy)
 {
     listDictionaries([this, copy] {
-        m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands", "Copied to %1")
-                              .arg(BareFileName(copy)));
+        m_parts.messages.MyMessage(QCoreApplication::translate("DictionaryCommands", "Copied to %1")
+                                       .arg(BareFileName(copy)));
     });
 }
 
 void DictionaryCommands::Delete00Execute()
 {
-    DictionaryStore& store = *m_parts.store;
+    DictionaryStore& store = m_parts.store;
     // The question names the dictionary it deletes, on a line of its own.
-    if (!MessageBoxes::askYesNo(&m_parts.window, m_parts.messageText("msAreYouSure") + u'\n' +
-                                                     store.counters().dictName))
+    if (!MessageBoxes::askYesNo(&m_parts.window, m_parts.messages.messageText("msAreYouSure") +
+                                                     u'\n' + store.counters().dictName))
         return;
-    m_parts.afterRunningSave([this] { deleteOpenDictionary(); });
+    m_parts.save.afterRunningSave([this] { deleteOpenDictionary(); });
 }
 
 void DictionaryCommands::deleteOpenDictionary()
 {
-    DictionaryStore& store = *m_parts.store;
+    DictionaryStore& store = m_parts.store;
     // The changes not yet saved go along, so that the dictionary comes back as it was left.
     store.SaveDictionaryIfModified();
     const QString name = store.counters().dictName;
@@ -290,16 +297,16 @@ void DictionaryCommands::deleteOpenDictionary()
         progressError = std::current_exception();
     }
     store.MyDictPath.clear();
-    m_parts.listDictionaries();
+    showDictionaries(m_parts.store.LoadDictionaries());
     store.MyDictSL.BeginUpdate();
     store.MyDictSL.clear();
-    m_parts.status->TextLearnt->setText(QStringLiteral("0"));
+    m_parts.status.TextLearnt->setText(QStringLiteral("0"));
     store.MyDictSL.EndUpdate();
-    m_parts.engine->ClearAll();
-    m_parts.engine->setCurrentLine(QString());
+    m_parts.engine.ClearAll();
+    m_parts.engine.setCurrentLine(QString());
     updateEnabled();
-    m_parts.engine->shownCards().clear();
-    m_parts.MyMessage(
+    m_parts.engine.shownCards().clear();
+    m_parts.messages.MyMessage(
         kept.inTrash
             ? QCoreApplication::translate(
                   "DictionaryCommands",
@@ -316,36 +323,38 @@ void DictionaryCommands::deleteOpenDictionary()
 void DictionaryCommands::UndoDelete00Execute()
 {
     if (m_trash.isEmpty()) {
-        m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands",
-                                                      "No deleted dictionary to bring back"));
+        m_parts.messages.MyMessage(QCoreApplication::translate(
+            "DictionaryCommands", "No deleted dictionary to bring back"));
         return;
     }
-    m_parts.store->waitForRunningSave();
+    m_parts.store.waitForRunningSave();
     const DictionaryTrash::Kept back = m_trash.bringBack();
     if (back.learnt > 0)
         runGuarded(&m_parts.window,
                    [&] { IniWrite(m_parts.paths.LearntNumbersPath, back.path, back.learnt); });
     listDictionaries([this, back] {
-        m_parts.engine->ClearAll();
+        m_parts.engine.ClearAll();
         openDictionaryResult(back.path, true);
-        m_parts.MyMessage(QCoreApplication::translate("DictionaryCommands", "Brought back: %1")
-                              .arg(BareFileName(back.path)));
+        m_parts.messages.MyMessage(
+            QCoreApplication::translate("DictionaryCommands", "Brought back: %1")
+                .arg(BareFileName(back.path)));
     });
 }
 
 void DictionaryCommands::showList(const QString& title, const QStringList& lines,
                                   const QString& count)
 {
-    m_parts.viewer->showLines(title, lines, count);
-    m_parts.showPanel(m_parts.viewer);
+    m_parts.viewer.showLines(title, lines, count);
+    m_parts.viewer.show();
+    m_parts.viewer.raise();
 }
 
 void DictionaryCommands::Look00Execute()
 {
-    const QString count = m_parts.status->TextMyDictSL->text();
+    const QString count = m_parts.status.TextMyDictSL->text();
     showList(QCoreApplication::translate("DictionaryCommands", "%1: %2 cards")
-                 .arg(m_parts.store->counters().dictName, count),
-             m_parts.store->MyDictSL.lines(), count);
+                 .arg(m_parts.store.counters().dictName, count),
+             m_parts.store.MyDictSL.lines(), count);
 }
 
 // The merge reads and sorts the whole learnt list: it runs as long work.
@@ -353,8 +362,8 @@ void DictionaryCommands::Learnt00Execute()
 {
     if (m_parts.refusedWhileBusy())
         return;
-    m_parts.longWork->run<QStringList>(
-        m_parts.store->MergedLearntList(), [this](const QStringList& merged) {
+    m_parts.longWork.run<QStringList>(
+        m_parts.store.MergedLearntList(), [this](const QStringList& merged) {
             const QString count = QString::number(merged.size());
             showList(QCoreApplication::translate("DictionaryCommands", "All learnt cards: %1")
                          .arg(count),
@@ -364,7 +373,7 @@ void DictionaryCommands::Learnt00Execute()
 
 void DictionaryCommands::LearntToday0Execute()
 {
-    const StringList& learnt = m_parts.store->LearntSL;
+    const StringList& learnt = m_parts.store.LearntSL;
     const QString count = QString::number(learnt.count());
     showList(
         QCoreApplication::translate("DictionaryCommands", "Learnt since the start: %1").arg(count),
@@ -373,10 +382,11 @@ void DictionaryCommands::LearntToday0Execute()
 
 void DictionaryCommands::FromFile0Execute()
 {
-    m_parts.openTxtDialog->MyShow(
+    m_parts.importDialog.MyShow(
         &m_parts.window, [this](const QString& path) { openImportedDictionary(path); },
         [this] {
-            return MessageBoxes::askYesNo(&m_parts.window, m_parts.messageText("msMakeCards"));
+            return MessageBoxes::askYesNo(&m_parts.window,
+                                          m_parts.messages.messageText("msMakeCards"));
         });
 }
 
@@ -384,7 +394,7 @@ void DictionaryCommands::FromFile0Execute()
 void DictionaryCommands::openImportedDictionary(const QString& path)
 {
     listDictionaries([this, path] {
-        m_parts.engine->ClearAll();
+        m_parts.engine.ClearAll();
         openDictionaryResult(path, true);
     });
 }

@@ -9,15 +9,46 @@
 
 #include <functional>
 
-struct WindowParts;
+class ActionList;
+class DictionariesTab;
+class LearningEngine;
+class ListViewer;
+class LongWork;
+class QTabWidget;
+class QWidget;
+class StatusLine;
+class TFormOpenTxtDialog;
+class WindowMessages;
+class WindowSave;
+struct DataPaths;
 
 // The Dictionaries tab's operations: opening from the list, Mix, Sort, Swap, Copy, Delete and
 // bringing a deleted dictionary back, the list viewer's three lists and the text import.
 class DictionaryCommands
 {
 public:
+    struct Parts
+    {
+        QWidget& window; // its message boxes and the import's dialog stand over it
+        ActionList& actions;
+        DictionaryStore& store;
+        LearningEngine& engine;
+        const WindowMessages& messages;
+        const DataPaths& paths;
+        QTabWidget& tabs; // a double click on a dictionary goes to the play tab
+        QWidget& playTab;
+        DictionariesTab& dictionaries;
+        StatusLine& status; // the open dictionary's size, and its learnt cards
+        ListViewer& viewer;
+        TFormOpenTxtDialog& importDialog;
+        LongWork& longWork;
+        const WindowSave& save; // a change of the dictionary's files waits for its save
+        // While long work on the dictionary runs, tells the learner to wait and returns true.
+        std::function<bool()> refusedWhileBusy;
+    };
+
     // Binds the operations of the Dictionaries tab and the list viewer.
-    explicit DictionaryCommands(WindowParts& parts);
+    explicit DictionaryCommands(const Parts& parts);
 
     // A click on an item opens it; a double click also goes to the card screen.
     void TextListBoxItemClick(const QString& fileName);
@@ -55,6 +86,8 @@ private:
                         const std::function<void(DictionaryStore::ReadLines)>& use);
     // Lists the dictionaries again, then runs next.
     void listDictionaries(const std::function<void()>& next);
+    // Shows a list of the dictionaries, highlighting the open one.
+    void showDictionaries(const DictionaryStore::DictList& list);
     void opened(const DictionaryStore::LoadResult& result);
     void openImportedDictionary(const QString& path);
     void tellNoProperLines(bool noProperLines);
@@ -68,7 +101,7 @@ private:
     // Changes every line of the open dictionary, then tells what was done.
     void changeAllLines(const std::function<void(QStringList&)>& change, const QString& done);
 
-    WindowParts& m_parts;
+    Parts m_parts;
     DoubleClick m_listDoubleClick;
     DictionaryTrash m_trash;
 };

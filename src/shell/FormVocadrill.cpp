@@ -63,12 +63,8 @@ TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainW
     m_parts.longWork = new LongWork(*this);
     // An operation that changes the dictionary waits for the long work on it.
     m_parts.actions->setRefusalWhileBusy([this] { return m_parts.refusedWhileBusy(); });
+    m_parts.saveScheduler = new SaveScheduler(this);
     // The classes of the operations' subjects bind their handlers as they are made.
-    m_save = std::make_unique<WindowSave>(m_parts);
-    m_dictionaryCommands = std::make_unique<DictionaryCommands>(m_parts);
-    m_viewEditing = std::make_unique<ViewEditing>(m_parts);
-    m_layers = std::make_unique<WindowLayers>(m_parts);
-    m_modeAndSettings = std::make_unique<ModeAndSettings>(m_parts, *m_viewEditing);
     buildScreens();
     buildPanels();
     FormCreate(folders);
@@ -132,6 +128,11 @@ QString TFormVocadrill::messageText(const QString& labelName) const
 bool TFormVocadrill::SaveAll0()
 {
     return m_save->SaveAll0();
+}
+
+BackgroundSave& TFormVocadrill::backgroundSave()
+{
+    return *m_save->backgroundSave();
 }
 
 void TFormVocadrill::GoBack()
@@ -198,6 +199,27 @@ void TFormVocadrill::buildPanels()
     m_parts.help = new HelpScreen(m_parts.main);
     m_parts.farewell = new FarewellPanel(m_parts.main);
     m_parts.messageLabels = new MessageLabels(m_parts.main);
+    m_layers = std::make_unique<WindowLayers>(
+        WindowLayers::Parts{*this,
+                            *m_parts.actions,
+                            *m_parts.main,
+                            *m_parts.topBar,
+                            *m_parts.tabs,
+                            *m_parts.tbPlay,
+                            *m_parts.settings,
+                            *m_parts.dictionaries,
+                            *m_parts.card,
+                            *m_parts.fullScreen,
+                            *m_parts.gestures,
+                            m_parts.tmGesture,
+                            {m_parts.messagePanel, m_parts.viewer, m_parts.progress,
+                             m_parts.viewEditor, m_parts.actionsPanel, m_parts.word, m_parts.help,
+                             m_parts.farewell},
+                            *m_parts.messagePanel,
+                            *m_parts.actionsPanel,
+                            *m_parts.viewer,
+                            [this] { m_parts.engine->display().DoIndicator(); }},
+        this);
     for (QWidget* panel : m_layers->overlayPanels())
         panel->hide();
     m_parts.messageLabels->hide();
@@ -220,11 +242,21 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_parts.openTxtDialog = new TFormOpenTxtDialog(m_parts.paths.DictDir, m_parts.paths.TxtNamePath,
                                                    *m_parts.longWork, this);
     m_parts.openPictureDialog = new TFormOpenPictureDialog(m_parts.paths.BGNamePath, this);
+    m_viewEditing = std::make_unique<ViewEditing>(
+        ViewEditing::Parts{*this, *m_parts.actions, m_parts.record, m_parts.paths.BackgroundsDir,
+                           *m_parts.topBar->cbLearning(), *m_parts.card, *m_parts.viewEditor,
+                           *m_parts.openPictureDialog, *m_parts.saveScheduler});
     m_parts.phonetic.load(m_parts.paths.PhoneticPath);
-    m_ports = std::make_unique<WindowPorts>(m_parts);
+    m_ports = std::make_unique<WindowPorts>(
+        WindowPorts::Parts{*this, m_parts, *m_parts.actions, *m_parts.tabs, *m_parts.dictionaries,
+                           *m_parts.actionsPanel, m_parts.tmGesture, m_parts.tmWaitAfterZoom});
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
     bindLearningCommands(*m_parts.actions, *m_parts.engine);
+    m_modeAndSettings = std::make_unique<ModeAndSettings>(
+        ModeAndSettings::Parts{*m_parts.topBar->cbLearning(), *m_parts.settings, *m_parts.gestures,
+                               *m_parts.card, m_parts.record, *m_parts.engine, *m_viewEditing},
+        this);
     ProgressCommands::History history = ProgressCommands::readHistory(m_parts.paths, *this);
     m_parts.history = std::move(history.history);
     m_parts.historyWritable = history.writable;
@@ -279,10 +311,21 @@ void TFormVocadrill::ReadDataFile()
 
 void TFormVocadrill::connectState()
 {
+    m_save = std::make_unique<WindowSave>(
+        WindowSave::Parts{*this, *m_parts.store, m_parts.record, *m_parts.topBar->cbLearning(),
+                          *m_parts.card, *m_parts.longWork, *m_parts.saveScheduler,
+                          m_parts.historyWritable ? &m_parts.history : nullptr,
+                          *m_parts.gestures->btIndicatorColor, *m_parts.help},
+        this);
+    m_dictionaryCommands = std::make_unique<DictionaryCommands>(DictionaryCommands::Parts{
+        *this, *m_parts.actions, *m_parts.store, *m_parts.engine, m_parts, m_parts.paths,
+        *m_parts.tabs, *m_parts.tbPlay, *m_parts.dictionaries, *m_parts.status, *m_parts.viewer,
+        *m_parts.openTxtDialog, *m_parts.longWork, *m_save,
+        [this] { return m_parts.refusedWhileBusy(); }});
     // The status line follows the dictionary, the learnt lines and the time.
     m_statusFeed = std::make_unique<StatusLineFeed>(
         StatusLineFeed::Parts{*m_parts.store, *m_parts.status, m_parts, m_parts.paths,
-                              [this] { return m_parts.savingOnClose; }},
+                              [this] { return m_save->savingOnClose(); }},
         this);
 
     // The automatic mode moves learnt cards, so it stops while long work changes the dictionary,

@@ -7,6 +7,7 @@
 #include <memory>
 
 class BackAndClose;
+class BackgroundSave;
 class CardEditing;
 class DictionaryCommands;
 class FirstCardGuide;
@@ -69,7 +70,7 @@ public:
     // Runs the save soon after each change of what it writes.
     SaveScheduler& saveScheduler() { return *m_parts.saveScheduler; }
     // Runs the scheduled saves on a worker thread.
-    BackgroundSave& backgroundSave() { return *m_parts.backgroundSave; }
+    BackgroundSave& backgroundSave();
 
     void GoBack();
 
@@ -95,9 +96,9 @@ private:
 
     void btHelpClick();
 
-    // The ports hold the parts and outlive the engine in them.
+    // The ports outlive the engine, which talks through them.
     std::unique_ptr<WindowPorts> m_ports;
-    WindowParts m_parts{*this};
+    WindowParts m_parts;
     std::unique_ptr<WindowSave> m_save;
     std::unique_ptr<DictionaryCommands> m_dictionaryCommands;
     std::unique_ptr<ProgressCommands> m_progressCommands;

@@ -2,8 +2,13 @@
 
 #include <QObject>
 
+class CardScreen;
+class GestureLayer;
+class LearningEngine;
+class QComboBox;
+class SettingsScreen;
 class ViewEditing;
-struct WindowParts;
+struct DataRecord;
 
 // The learning mode list, the settings screen's switches and the card screen's ticks, kept in
 // step with the record and the engine.
@@ -12,7 +17,18 @@ class ModeAndSettings : public QObject
     Q_OBJECT
 
 public:
-    ModeAndSettings(WindowParts& parts, ViewEditing& views);
+    struct Parts
+    {
+        const QComboBox& modes; // the learning mode list
+        SettingsScreen& settings;
+        const GestureLayer& gestures; // the card screen's ticks
+        CardScreen& card;
+        DataRecord& record;
+        LearningEngine& engine;
+        ViewEditing& views; // the backgrounds of the mode chosen
+    };
+
+    ModeAndSettings(const Parts& parts, QObject* parent);
 
     void connectControls();
     // The record's mode follows the list at once, so that the engine, the settings screen and
@@ -23,6 +39,5 @@ public:
 private:
     void switchesChanged();
 
-    WindowParts& m_parts;
-    ViewEditing& m_views;
+    Parts m_parts;
 };

@@ -1,19 +1,10 @@
 #include "shell/WindowLayers.h"
 
 #include "appearance/SettingsScreen.h"
-#include "appearance/ViewEditor.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/GestureLayer.h"
 #include "dictionaries/DictionariesTab.h"
-#include "dictionaries/ListViewer.h"
-#include "progress/ProgressView.h"
-#include "shell/ActionsPanel.h"
-#include "shell/CardEditor.h"
-#include "shell/FarewellPanel.h"
-#include "shell/HelpScreen.h"
-#include "shell/MessagePanel.h"
 #include "shell/TopBar.h"
-#include "shell/WindowParts.h"
 #include "widgets/ActionList.h"
 #include "widgets/AutoLamp.h"
 
@@ -21,9 +12,9 @@
 #include <QEvent>
 #include <QLayout>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -33,29 +24,34 @@ constexpr QRgb LampReady = 0xFF006400;
 
 } // namespace
 
-WindowLayers::WindowLayers(WindowParts& parts) : QObject(&parts.window), m_parts(parts)
+WindowLayers::WindowLayers(const Parts& parts, QObject* parent) : QObject(parent), m_parts(parts)
 {
-    ActionList& actions = *m_parts.actions;
+    ActionList& actions = m_parts.actions;
     actions.handle(Operation::FullScreen, [this] { FullScreen0Execute(); });
     actions.handle(Operation::Actions, [this] { Actions0Execute(); });
-    actions.handle(Operation::CancelActions, [this] { m_parts.actionsPanel->hide(); });
-    actions.handle(Operation::CloseViewer, [this] { m_parts.viewer->hide(); });
+    actions.handle(Operation::CancelActions, [this] { m_parts.actionsPanel.hide(); });
+    actions.handle(Operation::CloseViewer, [this] { m_parts.viewer.hide(); });
+}
+
+bool WindowLayers::fullScreenOn() const
+{
+    return m_parts.actions.action(Operation::FullScreen)->isChecked();
 }
 
 void WindowLayers::followResizes()
 {
-    m_parts.main->installEventFilter(this);
-    m_parts.tbPlay->installEventFilter(this);
+    m_parts.main.installEventFilter(this);
+    m_parts.playTab.installEventFilter(this);
     for (QWidget* panel : overlayPanels())
         panel->installEventFilter(this);
 }
 
 bool WindowLayers::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_parts.main || watched == m_parts.tbPlay) {
+    if (watched == &m_parts.main || watched == &m_parts.playTab) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             layoutOverlays();
-    } else if (event->type() == QEvent::Hide && watched != m_parts.messagePanel) {
+    } else if (event->type() == QEvent::Hide && watched != &m_parts.messagePanel) {
         focusOpenTab();
     }
     return QObject::eventFilter(watched, event);
@@ -65,7 +61,7 @@ bool WindowLayers::eventFilter(QObject* watched, QEvent* event)
 bool WindowLayers::panelOpen() const
 {
     for (const QWidget* panel : overlayPanels())
-        if (panel != m_parts.messagePanel && panel->isVisibleTo(&m_parts.window))
+        if (panel != &m_parts.messagePanel && panel->isVisibleTo(&m_parts.window))
             return true;
     return false;
 }
@@ -74,13 +70,13 @@ void WindowLayers::focusOpenTab()
 {
     if (panelOpen())
         return;
-    const QWidget* page = m_parts.tabs->currentWidget();
-    if (page == m_parts.tbPlay)
-        m_parts.gestures->setFocus(Qt::OtherFocusReason);
-    else if (page == m_parts.dictionaries)
-        m_parts.dictionaries->lbDicts()->setFocus(Qt::OtherFocusReason);
+    const QWidget* page = m_parts.tabs.currentWidget();
+    if (page == &m_parts.playTab)
+        m_parts.gestures.setFocus(Qt::OtherFocusReason);
+    else if (page == &m_parts.dictionaries)
+        m_parts.dictionaries.lbDicts()->setFocus(Qt::OtherFocusReason);
     else
-        m_parts.settings->setFocus(Qt::OtherFocusReason);
+        m_parts.settings.setFocus(Qt::OtherFocusReason);
 }
 
 // The layers over the tabs cover the whole window; the gesture layer covers the card screen
@@ -88,18 +84,17 @@ void WindowLayers::focusOpenTab()
 // mode.
 void WindowLayers::layoutOverlays()
 {
-    const QRect all = m_parts.main->rect();
-    m_parts.fullScreen->setGeometry(all);
-    const QRect card =
-        m_parts.isFullScreen0()
-            ? all
-            : QRect(m_parts.tbPlay->mapTo(m_parts.main, QPoint(0, 0)), m_parts.tbPlay->size());
-    m_parts.gestures->setGeometry(card.adjusted(1, 0, 0, 0));
+    const QRect all = m_parts.main.rect();
+    m_parts.fullScreen.setGeometry(all);
+    const QRect card = fullScreenOn() ? all
+                                      : QRect(m_parts.playTab.mapTo(&m_parts.main, QPoint(0, 0)),
+                                              m_parts.playTab.size());
+    m_parts.gestures.setGeometry(card.adjusted(1, 0, 0, 0));
     for (QWidget* panel : overlayPanels())
         panel->setGeometry(all);
     // The actions panel leaves the top bar uncovered, so that "..." closes it as it opened it.
-    if (!m_parts.isFullScreen0())
-        m_parts.actionsPanel->setGeometry(all.adjusted(0, m_parts.topBar->height(), 0, 0));
+    if (!fullScreenOn())
+        m_parts.actionsPanel.setGeometry(all.adjusted(0, m_parts.topBar.height(), 0, 0));
 }
 
 void WindowLayers::keepSmallestSize()
@@ -107,66 +102,65 @@ void WindowLayers::keepSmallestSize()
     QSize smallest = m_parts.window.minimumSizeHint();
     for (const QWidget* panel : overlayPanels())
         smallest = smallest.expandedTo(panel->minimumSizeHint() +
-                                       QSize(0, panel == m_parts.actionsPanel
-                                                    ? m_parts.topBar->minimumSizeHint().height()
+                                       QSize(0, panel == &m_parts.actionsPanel
+                                                    ? m_parts.topBar.minimumSizeHint().height()
                                                     : 0));
     m_parts.window.setMinimumSize(smallest);
 }
 
 QList<QWidget*> WindowLayers::overlayPanels() const
 {
-    return {m_parts.messagePanel, m_parts.viewer, m_parts.progress, m_parts.viewEditor,
-            m_parts.actionsPanel, m_parts.word,   m_parts.help,     m_parts.farewell};
+    return m_parts.panels;
 }
 
 void WindowLayers::TabControl1Paint()
 {
-    const bool play = m_parts.tabs->currentWidget() == m_parts.tbPlay;
-    m_parts.gestures->setVisible(play);
+    const bool play = m_parts.tabs.currentWidget() == &m_parts.playTab;
+    m_parts.gestures.setVisible(play);
     if (!play)
-        m_parts.topBar->cbAuto()->setChecked(false);
-    m_parts.topBar->cbAuto()->setEnabled(play);
+        m_parts.topBar.cbAuto()->setChecked(false);
+    m_parts.topBar.cbAuto()->setEnabled(play);
     MyRadio();
-    m_parts.engine->display().DoIndicator();
+    m_parts.showIndicator();
     layoutOverlays();
     focusOpenTab();
 }
 
 void WindowLayers::MyRadio()
 {
-    const bool play = m_parts.tabs->currentWidget() == m_parts.tbPlay;
-    m_parts.topBar->recAuto()->setVisible(play);
-    m_parts.topBar->btActions()->setVisible(play);
-    const QCheckBox* autoBox = m_parts.topBar->cbAuto();
+    const bool play = m_parts.tabs.currentWidget() == &m_parts.playTab;
+    m_parts.topBar.recAuto()->setVisible(play);
+    m_parts.topBar.btActions()->setVisible(play);
+    const QCheckBox* autoBox = m_parts.topBar.cbAuto();
     const QColor colour(!autoBox->isEnabled()  ? LampOff
                         : autoBox->isChecked() ? LampOn
                                                : LampReady);
-    m_parts.topBar->lamp()->setInnerColor(colour);
-    m_parts.gestures->lamp->setInnerColor(colour);
+    m_parts.topBar.lamp()->setInnerColor(colour);
+    m_parts.gestures.lamp->setInnerColor(colour);
 }
 
 void WindowLayers::Actions0Execute()
 {
-    m_parts.topBar->cbAuto()->setChecked(false);
+    m_parts.topBar.cbAuto()->setChecked(false);
     m_parts.tmGesture.start();
-    m_parts.actionsPanel->setVisible(!m_parts.actionsPanel->isVisible());
-    if (m_parts.actionsPanel->isVisible())
-        m_parts.actionsPanel->raise();
+    m_parts.actionsPanel.setVisible(!m_parts.actionsPanel.isVisible());
+    if (m_parts.actionsPanel.isVisible())
+        m_parts.actionsPanel.raise();
 }
 
 void WindowLayers::FullScreen0Execute()
 {
-    m_parts.actionsPanel->hide();
-    const bool on = m_parts.isFullScreen0();
-    m_parts.fullScreen->setVisible(on);
-    QWidget* host = on ? m_parts.fullScreen : m_parts.tbPlay;
-    if (m_parts.card->parentWidget() != host) {
-        m_parts.card->setParent(host);
-        host->layout()->addWidget(m_parts.card);
-        m_parts.card->show();
+    m_parts.actionsPanel.hide();
+    const bool on = fullScreenOn();
+    m_parts.fullScreen.setVisible(on);
+    QWidget* host = on ? &m_parts.fullScreen : &m_parts.playTab;
+    if (m_parts.card.parentWidget() != host) {
+        m_parts.card.setParent(host);
+        host->layout()->addWidget(&m_parts.card);
+        m_parts.card.show();
     }
-    m_parts.gestures->lamp->setVisible(on);
-    m_parts.fullScreen->raise();
-    m_parts.gestures->raise();
+    m_parts.gestures.lamp->setVisible(on);
+    m_parts.fullScreen.raise();
+    m_parts.gestures.raise();
     layoutOverlays();
 }

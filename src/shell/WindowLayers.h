@@ -3,8 +3,17 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
+class ActionList;
+class CardScreen;
+class DictionariesTab;
+class GestureLayer;
+class QTabWidget;
+class QTimer;
 class QWidget;
-struct WindowParts;
+class SettingsScreen;
+class TopBar;
 
 // The layers of the window and what shows on them: the tabs, the full-screen layer, the gesture
 // layer over the card screen, the panels over everything, and the Auto lamps.
@@ -13,7 +22,31 @@ class WindowLayers : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowLayers(WindowParts& parts);
+    struct Parts
+    {
+        QWidget& window; // never smaller than what it holds
+        ActionList& actions;
+        QWidget& main; // the central widget, which the layers cover
+        TopBar& topBar;
+        QTabWidget& tabs;
+        QWidget& playTab;
+        SettingsScreen& settings;
+        DictionariesTab& dictionaries;
+        CardScreen& card; // moves between the play tab and the full-screen layer
+        QWidget& fullScreen;
+        GestureLayer& gestures;
+        QTimer& tmGesture; // restarted as the actions panel opens or closes
+        // The panels laid over the whole window, lowest first; among them the message panel,
+        // which lets everything through, and the actions panel, which leaves the top bar uncovered.
+        QList<QWidget*> panels;
+        const QWidget& messagePanel;
+        QWidget& actionsPanel;
+        QWidget& viewer; // the list viewer, which its OK closes
+        // Shows the card screen's indicator again after a change of tab.
+        std::function<void()> showIndicator;
+    };
+
+    WindowLayers(const Parts& parts, QObject* parent);
 
     // Lays the layers out again whenever the window or the card screen's tab moves or resizes,
     // and gives the keys back to the open tab when a panel closes.
@@ -41,5 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WindowParts& m_parts;
+    bool fullScreenOn() const;
+
+    Parts m_parts;
 };

@@ -1,7 +1,6 @@
 #include "shell/WindowParts.h"
 
 #include "dictionaries/DictionariesTab.h"
-#include "save/BackgroundSave.h"
 #include "shell/MessageLabels.h"
 #include "shell/MessagePanel.h"
 #include "shell/TopBar.h"
@@ -39,19 +38,9 @@ void WindowParts::MyMessage(const QString& TheMessage) const
     messagePanel->raise();
 }
 
-void WindowParts::showPanel(QWidget* panel) const
-{
-    panel->show();
-    panel->raise();
-}
-
 void WindowParts::listDictionaries() const
 {
-    showDictionaries(store->LoadDictionaries());
-}
-
-void WindowParts::showDictionaries(const DictionaryStore::DictList& list) const
-{
+    const DictionaryStore::DictList list = store->LoadDictionaries();
     dictionaries->setItems(list.items, store->openFileName());
 }
 
@@ -62,16 +51,4 @@ bool WindowParts::refusedWhileBusy() const
     MyMessage(QCoreApplication::translate("WindowParts",
                                           "Please wait until the work on the dictionary ends"));
     return true;
-}
-
-void WindowParts::afterRunningSave(const std::function<void()>& next) const
-{
-    if (!backgroundSave || !backgroundSave->isRunning()) {
-        next();
-        return;
-    }
-    longWork->waitFor(backgroundSave->running(), [this, next] {
-        backgroundSave->waitForRunning();
-        next();
-    });
 }

@@ -12,12 +12,10 @@
 
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class ActionList;
 class ActionsPanel;
-class BackgroundSave;
 class CardEditor;
 class CardScreen;
 class DictionariesTab;
@@ -30,7 +28,6 @@ class LongWork;
 class MessageLabels;
 class MessagePanel;
 class ProgressView;
-class QMainWindow;
 class QTabWidget;
 class SaveScheduler;
 class SettingsScreen;
@@ -40,12 +37,10 @@ class TFormOpenTxtDialog;
 class TopBar;
 class ViewEditor;
 
-// The state of the run and the parts of the main window: built and wired by the window, and
-// shared with the classes that carry out its commands, one class per subject.
+// The state of the run and the parts of the main window: the window's own storage, built and
+// wired by it. The classes that carry out its commands are each given only the parts they use.
 struct WindowParts : WindowMessages
 {
-    explicit WindowParts(QMainWindow& mainWindow) : window(mainWindow) {}
-
     // Executes an operation: a disabled action does nothing, a toggle flips first.
     bool execute(Operation id) const;
     int LearningMode() const;
@@ -54,19 +49,11 @@ struct WindowParts : WindowMessages
     QString messageText(const QString& labelName) const override;
     // Shows a message over the card screen, and over everything else, for two seconds.
     void MyMessage(const QString& TheMessage) const override;
-    void showPanel(QWidget* panel) const;
     // Lists the dictionaries of the folder again, highlighting the open one.
     void listDictionaries() const;
-    // Shows a list of the dictionaries, highlighting the open one.
-    void showDictionaries(const DictionaryStore::DictList& list) const;
     // While long work on the dictionary runs, a change of the dictionary waits for it: the
     // learner is told so, and true is returned.
     bool refusedWhileBusy() const;
-    // Runs next once the save running on the worker has handed out its outcome: at once when
-    // none runs, else after a wait that keeps the window answering, as long work does.
-    void afterRunningSave(const std::function<void()>& next) const;
-
-    QMainWindow& window;
 
     DataRecord record;
     DataPaths paths;
@@ -82,7 +69,6 @@ struct WindowParts : WindowMessages
 
     ActionList* actions = nullptr;
     InterfaceLanguage* language = nullptr;
-    BackgroundSave* backgroundSave = nullptr;
     SaveScheduler* saveScheduler = nullptr;
     LongWork* longWork = nullptr;
 
@@ -111,8 +97,4 @@ struct WindowParts : WindowMessages
     // Taps and gesture actions wait for these after a gesture and after a zoom.
     QTimer tmGesture;
     QTimer tmWaitAfterZoom;
-
-    // The save as the window closes or the program quits is running: what it would tell goes
-    // to the next start.
-    bool savingOnClose = false;
 };

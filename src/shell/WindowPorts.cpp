@@ -1,24 +1,24 @@
 #include "shell/WindowPorts.h"
 
 #include "cards/RandomSource.h"
-#include "dictionaries/DictionariesTab.h"
-#include "shell/ActionsPanel.h"
-#include "shell/WindowParts.h"
+#include "shell/WindowMessages.h"
 #include "speech/CardVoice.h"
+#include "widgets/ActionList.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QSoundEffect>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
-WindowPorts::WindowPorts(WindowParts& parts)
+WindowPorts::WindowPorts(const Parts& parts)
     : m_parts(parts), m_cardVoice(std::make_unique<CardVoice>()), m_voice(m_cardVoice.get())
 {
     QObject::connect(m_cardVoice.get(), &CardVoice::unavailable, &m_parts.window,
-                     [this](const QString& message) { m_parts.MyMessage(message); });
+                     [this](const QString& message) { m_parts.messages.MyMessage(message); });
 }
 
 WindowPorts::~WindowPorts() = default;
@@ -55,7 +55,7 @@ void WindowPorts::Vibrate(const QString& soundPath)
 
 QString WindowPorts::text(Message message)
 {
-    return m_parts.messageText(messageLabelName(message));
+    return m_parts.messages.messageText(messageLabelName(message));
 }
 
 void WindowPorts::showModal(const QString& text)
@@ -65,7 +65,7 @@ void WindowPorts::showModal(const QString& text)
 
 void WindowPorts::MyMessage(const QString& text)
 {
-    m_parts.MyMessage(text);
+    m_parts.messages.MyMessage(text);
 }
 
 bool WindowPorts::waitAfterZoomRunning()
@@ -80,14 +80,14 @@ void WindowPorts::restartGesture()
 
 void WindowPorts::hideActions()
 {
-    m_parts.actionsPanel->hide();
+    m_parts.actionsPanel.hide();
 }
 
 void WindowPorts::showDictionaries()
 {
-    if (m_parts.isFullScreen0())
-        m_parts.execute(Operation::FullScreen);
-    m_parts.tabs->setCurrentWidget(m_parts.dictionaries);
+    if (m_parts.actions.action(Operation::FullScreen)->isChecked())
+        m_parts.actions.execute(Operation::FullScreen);
+    m_parts.tabs.setCurrentWidget(&m_parts.dictionariesTab);
 }
 
 void WindowPorts::say(const QString& text, SpeechLanguage language)

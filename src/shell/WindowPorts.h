@@ -5,9 +5,13 @@
 
 #include <memory>
 
+class ActionList;
 class CardVoice;
 class QSoundEffect;
-struct WindowParts;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class WindowMessages;
 
 // The engine's ways to the outside, for the running window: the system clipboard, the learnt
 // sound, the message labels and boxes, the input timers, the window's screens and the voice.
@@ -19,7 +23,19 @@ class WindowPorts : private Clipboard,
                     private Speech
 {
 public:
-    explicit WindowPorts(WindowParts& parts);
+    struct Parts
+    {
+        QWidget& window; // its message boxes stand over it
+        const WindowMessages& messages;
+        ActionList& actions; // full-screen mode is left for the Dictionaries tab
+        QTabWidget& tabs;
+        QWidget& dictionariesTab;
+        QWidget& actionsPanel;
+        QTimer& tmGesture;
+        const QTimer& tmWaitAfterZoom;
+    };
+
+    explicit WindowPorts(const Parts& parts);
     ~WindowPorts() override;
 
     EnginePorts ports();
@@ -39,7 +55,7 @@ private:
     void showDictionaries() override;
     void say(const QString& text, SpeechLanguage language) override;
 
-    WindowParts& m_parts;
+    Parts m_parts;
     EventLoopHintPause m_hintPause;
     std::unique_ptr<QSoundEffect> m_sound;
     std::unique_ptr<CardVoice> m_cardVoice;

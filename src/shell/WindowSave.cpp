@@ -1,31 +1,27 @@
 #include "shell/WindowSave.h"
 
 #include "appearance/SettingEdits.h"
+#include "cards/DictionaryStore.h"
 #include "cardscreen/CardScreen.h"
-#include "cardscreen/GestureLayer.h"
 #include "save/BackgroundSave.h"
 #include "save/SaveAll.h"
 #include "save/SaveScheduler.h"
 #include "settings/SettingsTable.h"
 #include "shell/HelpScreen.h"
-#include "shell/WindowParts.h"
 #include "widgets/ErrorBoundary.h"
 #include "widgets/LongWork.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QPushButton>
 
-WindowSave::WindowSave(WindowParts& parts) : QObject(&parts.window), m_parts(parts)
-{
-    m_parts.saveScheduler = new SaveScheduler(this);
-}
+WindowSave::WindowSave(const Parts& parts, QObject* parent) : QObject(parent), m_parts(parts) {}
 
 WindowSave::~WindowSave()
 {
-    if (m_parts.backgroundSave) {
-        m_parts.store->setWaitForRunningSave({});
-        m_parts.store->setSaveRunning({});
+    if (m_background) {
+        m_parts.store.setWaitForRunningSave({});
+        m_parts.store.setSaveRunning({});
     }
 }
 
@@ -35,7 +31,7 @@ WindowSave::~WindowSave()
 void WindowSave::WriteDataFile()
 {
     DataRecord& record = m_parts.record;
-    const int mode = m_parts.LearningMode();
+    const int mode = m_parts.modes.currentIndex();
     for (const Setting& setting : settingsTable()) {
         if (isOnSettingsScreen(setting))
             continue;
@@ -43,7 +39,7 @@ void WindowSave::WriteDataFile()
         const int shown = shownSettingValue(control, setting, settingValue(record, setting, mode));
         setSettingValue(record, setting, mode, shown);
     }
-    m_parts.card->GetView(record.Views[mode]);
+    m_parts.card.GetView(record.Views[mode]);
     record.GeometryMark = StoredGeometryMark;
     const QRect frame = m_parts.window.geometry();
     record.WindowTop = frame.top();
@@ -58,16 +54,16 @@ bool WindowSave::SaveAll0()
     if (m_saving)
         return false;
     m_saving = true;
-    if (m_parts.backgroundSave)
-        m_parts.backgroundSave->takeOver();
+    if (m_background)
+        m_background->takeOver();
     const bool saved = runGuarded(&m_parts.window, [this] {
         WriteDataFile();
-        SaveAll(*m_parts.store, m_parts.record, historyToSave());
+        SaveAll(m_parts.store, m_parts.record, m_parts.history);
     });
     if (saved)
-        m_parts.saveScheduler->saved();
+        m_parts.scheduler.saved();
     else
-        m_parts.saveScheduler->failed();
+        m_parts.scheduler.failed();
     ++m_outcomes;
     m_saving = false;
     return saved;
@@ -76,10 +72,10 @@ bool WindowSave::SaveAll0()
 bool WindowSave::saveAtEnd()
 {
     m_ending = true;
-    m_parts.savingOnClose = true;
+    m_savingOnClose = true;
     letWorkEnd();
     const bool saved = SaveAll0();
-    m_parts.savingOnClose = false;
+    m_savingOnClose = false;
     m_ending = false;
     return saved;
 }
@@ -88,17 +84,25 @@ bool WindowSave::saveAtEnd()
 // ends, so that no file has two writers.
 void WindowSave::letWorkEnd()
 {
-    LongWork& work = *m_parts.longWork;
-    while (work.busy() || m_parts.backgroundSave->isRunning()) {
+    LongWork& work = m_parts.longWork;
+    while (work.busy() || m_background->isRunning()) {
         if (!work.busy())
-            m_parts.afterRunningSave([] {});
+            afterRunningSave([] {});
         work.finish();
     }
 }
 
-const LearningHistory* WindowSave::historyToSave() const
+void WindowSave::afterRunningSave(const std::function<void()>& next) const
 {
-    return m_parts.historyWritable ? &m_parts.history : nullptr;
+    if (!m_background || !m_background->isRunning()) {
+        next();
+        return;
+    }
+    BackgroundSave* background = m_background;
+    m_parts.longWork.waitFor(background->running(), [background, next] {
+        background->waitForRunning();
+        next();
+    });
 }
 
 void WindowSave::saveInBackground()
@@ -107,34 +111,34 @@ void WindowSave::saveInBackground()
     if (m_saving)
         return;
     // Long work replaces the dictionary's lines and may open another one: the save comes after.
-    if (m_parts.longWork && m_parts.longWork->busy()) {
-        m_parts.saveScheduler->changed();
+    if (m_parts.longWork.busy()) {
+        m_parts.scheduler.changed();
         return;
     }
-    m_parts.backgroundSave->request();
+    m_background->request();
 }
 
 void WindowSave::connectBackgroundSave()
 {
     auto* background = new BackgroundSave(
-        *m_parts.store,
+        m_parts.store,
         [this] {
             WriteDataFile();
-            m_changesInSave = m_parts.saveScheduler->changeCount();
-            return takeSnapshot(*m_parts.store, m_parts.record, historyToSave());
+            m_changesInSave = m_parts.scheduler.changeCount();
+            return takeSnapshot(m_parts.store, m_parts.record, m_parts.history);
         },
         this);
-    m_parts.backgroundSave = background;
-    m_parts.store->setWaitForRunningSave([background] { background->waitForRunning(); });
-    m_parts.store->setSaveRunning([background] { return background->isRunning(); });
+    m_background = background;
+    m_parts.store.setWaitForRunningSave([background] { background->waitForRunning(); });
+    m_parts.store.setSaveRunning([background] { return background->isRunning(); });
     connect(background, &BackgroundSave::saved, this, [this] {
-        m_parts.saveScheduler->savedUpTo(m_changesInSave);
+        m_parts.scheduler.savedUpTo(m_changesInSave);
         ++m_outcomes;
     });
     // The box waits for the event loop: the outcome may be handed out inside another command
     // that waited for the save.
     connect(background, &BackgroundSave::failed, this, [this](const QString& message) {
-        m_parts.saveScheduler->failed();
+        m_parts.scheduler.failed();
         const quint64 outcomes = ++m_outcomes;
         QMetaObject::invokeMethod(
             this, [this, message, outcomes] { backgroundSaveFailed(message, outcomes); },
@@ -164,16 +168,16 @@ void WindowSave::connectTriggers()
         if (!m_savedForQuit)
             saveAtEnd();
     });
-    SaveScheduler* scheduler = m_parts.saveScheduler;
+    SaveScheduler* scheduler = &m_parts.scheduler;
     connect(scheduler, &SaveScheduler::saveDue, this, &WindowSave::saveInBackground);
 
     // Every change of what the save writes asks for a save soon after it.
     const auto changed = [scheduler] { scheduler->changed(); };
-    const DictionaryStore* store = m_parts.store.get();
+    const DictionaryStore* store = &m_parts.store;
     connect(store, &DictionaryStore::countersChanged, scheduler, changed);
     connect(store, &DictionaryStore::learntNumberChanged, scheduler, changed);
     for (const Setting& setting : settingsTable())
         onSettingEdited(settingControl(m_parts.window, setting), scheduler, changed);
-    connect(m_parts.gestures->btIndicatorColor, &QPushButton::clicked, scheduler, changed);
-    connect(m_parts.help, &HelpScreen::languageChosen, scheduler, changed);
+    connect(&m_parts.indicatorColour, &QPushButton::clicked, scheduler, changed);
+    connect(&m_parts.help, &HelpScreen::languageChosen, scheduler, changed);
 }

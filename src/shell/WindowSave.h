@@ -3,9 +3,18 @@
 #include <QObject>
 #include <QTimer>
 
-class LearningHistory;
+#include <functional>
 
-struct WindowParts;
+class BackgroundSave;
+class CardScreen;
+class DictionaryStore;
+class HelpScreen;
+class LearningHistory;
+class LongWork;
+class QComboBox;
+class QPushButton;
+class SaveScheduler;
+struct DataRecord;
 
 // When and how the window saves: the record taken from the controls, then the save of
 // everything, soon after each change of what it writes and every five minutes on a worker
@@ -15,8 +24,25 @@ class WindowSave : public QObject
     Q_OBJECT
 
 public:
-    // Makes the window's save scheduler.
-    explicit WindowSave(WindowParts& parts);
+    struct Parts
+    {
+        // Its place is saved, the settings' controls are found in it, and its message boxes
+        // stand over it.
+        QWidget& window;
+        DictionaryStore& store;
+        DataRecord& record;
+        const QComboBox& modes; // the learning mode list
+        const CardScreen& card; // its view, with the texts as zoomed
+        LongWork& longWork;
+        SaveScheduler& scheduler;
+        // The learning history, or null when its file could not be read whole nor kept aside.
+        const LearningHistory* history;
+        // Controls whose use changes what the save writes, besides the settings' own.
+        const QPushButton& indicatorColour;
+        const HelpScreen& help; // chooses the interface language
+    };
+
+    WindowSave(const Parts& parts, QObject* parent);
     ~WindowSave() override;
 
     // Saves at once, after the save on the worker has ended. False when the save failed or
@@ -32,6 +58,14 @@ public:
     void connectTriggers();
     // The save on close has run; quitting then needs no other.
     void closedAfterSave() { m_savedForQuit = true; }
+    // The save as the window closes or the program quits is running: what it would tell goes
+    // to the next start.
+    bool savingOnClose() const { return m_savingOnClose; }
+    // Runs the scheduled saves on a worker thread, once the triggers are connected.
+    BackgroundSave* backgroundSave() const { return m_background; }
+    // Runs next once the save running on the worker has handed out its outcome: at once when
+    // none runs, else after a wait that keeps the window answering, as long work does.
+    void afterRunningSave(const std::function<void()>& next) const;
 
 private:
     void WriteDataFile();
@@ -39,10 +73,9 @@ private:
     // The failure of a save on the worker, told when no save has ended since it.
     void backgroundSaveFailed(const QString& message, quint64 outcomesBefore);
     void letWorkEnd();
-    // The history when the save may write it.
-    const LearningHistory* historyToSave() const;
 
-    WindowParts& m_parts;
+    Parts m_parts;
+    BackgroundSave* m_background = nullptr;
     QTimer tmSave;
     bool m_saving = false;
     // The count of the scheduler's changes that the save on the worker holds.
@@ -53,4 +86,5 @@ private:
     quint64 m_outcomes = 0;
     // The save at the end runs: it tells its own outcome.
     bool m_ending = false;
+    bool m_savingOnClose = false;
 };
