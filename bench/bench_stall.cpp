@@ -132,6 +132,7 @@ public:
     {
         return workloadPath(Dictionary);
     }
+    QString pickNewFile(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 enum class BenchedWork

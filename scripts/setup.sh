@@ -13,7 +13,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt
           # integration from qt6-declarative-dev. The speech service speaks Russian and the
           # other languages through its espeak-ng module.
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
-          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng)
+          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
+          # The export of Anki packages: an SQLite collection zipped.
+          libqt6sql6-sqlite libzip-dev)
 source "$root/scripts/install-missing.sh"
 install_missing "${packages[@]}"
 

@@ -6,8 +6,10 @@
 #include "widgets/HeapSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -18,8 +20,13 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocadrill.png")));
     const QString exeDir = QCoreApplication::applicationDirPath();
 
+    // A file named on the command line (by the desktop entry's "%f": a file manager's "Open
+    // with", a double click on a deck) is imported, in the running copy when there is one.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QString file =
+        arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
     SingleInstance instance(exeDir);
-    if (instance.handOverToRunningCopy())
+    if (instance.handOverToRunningCopy(file))
         return 0;
     instance.listen();
 
@@ -27,12 +34,10 @@ int main(int argc, char* argv[])
     try {
         TFormVocadrill form(
             {exeDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
-        QObject::connect(&instance, &SingleInstance::activationRequested, &form, [&form] {
-            form.showNormal();
-            form.raise();
-            form.activateWindow();
-        });
+        form.followHandOvers(instance);
         form.show();
+        if (!file.isEmpty())
+            QTimer::singleShot(0, &form, [&form, file] { form.importFile(file); });
         return app.exec();
     } catch (const FileError& error) {
         showError(nullptr, error.message());

@@ -4,6 +4,7 @@
 #include "cards/FileError.h"
 #include "cards/TextFile.h"
 #include "cards/TextImport.h"
+#include "decks/DeckReading.h"
 #include "widgets/FilePicker.h"
 #include "widgets/LongWork.h"
 
@@ -21,14 +22,16 @@ QString copyIfText(const QString& picked, const QString& dictDir, const LegacyEn
 
 QString TFormOpenTxtDialog::Filter()
 {
-    return tr("Word lists (*.txt *.csv *.tsv);;Text files (*.txt);;CSV and TSV files (*.csv "
-              "*.tsv);;All files (*.* *)");
+    return tr("Word lists and decks (*.txt *.csv *.tsv *.apkg *.colpkg *.kvtml *.cards);;Text "
+              "files (*.txt);;CSV and TSV files (*.csv *.tsv);;Anki packages (*.apkg *.colpkg);;"
+              "KDE vocabulary files (*.kvtml);;Mnemosyne cards (*.cards);;All files (*.* *)");
 }
 
 TFormOpenTxtDialog::TFormOpenTxtDialog(QString dictDir, const QString& txtNamePath,
                                        LongWork& longWork, QObject* parent)
     : QObject(parent), m_dictDir(std::move(dictDir)), m_folder(txtNamePath),
-      m_picker(std::make_unique<SystemFilePicker>()), m_longWork(longWork)
+      m_picker(std::make_unique<SystemFilePicker>()), m_longWork(longWork),
+      m_deckImport(m_dictDir, longWork)
 {}
 
 TFormOpenTxtDialog::~TFormOpenTxtDialog() = default;
@@ -44,15 +47,28 @@ void TFormOpenTxtDialog::MyShow(QWidget* parent, const OpenDictionary& open,
     m_folder.load();
     const QString picked = m_picker->pickFile(parent, m_folder.startFolder(), Filter());
     if (!picked.isEmpty())
-        OK0Execute(picked, open, ask);
+        OK0Execute(parent, picked, open, ask);
 }
 
-// A long file is copied and read on a worker thread; its cards, if any, are written on one.
-void TFormOpenTxtDialog::OK0Execute(const QString& picked, const OpenDictionary& open,
-                                    const AskToMakeCards& ask)
+void TFormOpenTxtDialog::importFile(QWidget* parent, const QString& path,
+                                    const OpenDictionary& open, const AskToMakeCards& ask)
+{
+    m_folder.load();
+    OK0Execute(parent, path, open, ask);
+}
+
+// A deck goes to its preview. Of any other file, a long one is copied and read on a worker
+// thread; its cards, if any, are written on one.
+void TFormOpenTxtDialog::OK0Execute(QWidget* parent, const QString& picked,
+                                    const OpenDictionary& open, const AskToMakeCards& ask)
 {
     FileName = picked;
     m_folder.pick(picked);
+    if (DeckReading::isDeck(picked)) {
+        m_deckImport.start(parent, picked,
+                           [this, open](const QString& made) { openCopy(made, open); });
+        return;
+    }
     if (!LongWork::isLongFile(picked)) {
         const QString target = copyIfText(FileName, m_dictDir, programLegacyEncoding());
         finishImport(target, ExportedFields::cardsOf(TextFile::readLines(target)), open, ask);

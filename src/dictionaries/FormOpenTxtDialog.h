@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/RememberedFolder.h"
+#include "dictionaries/DeckImport.h"
 
 #include <QObject>
 #include <QString>
@@ -14,16 +15,17 @@ class FilePicker;
 class LongWork;
 class QWidget;
 
-// The text file import: the learner picks any file, which is copied into the dictionaries
-// folder under a free name and opened as a dictionary; the folder it came from is where the
-// next pick starts, also after a restart. Never shown itself: it runs the open-file dialog.
+// The file import: the learner picks any file; a deck of another program goes to its preview
+// (DeckImport), any other file is copied into the dictionaries folder under a free name and
+// opened as a dictionary; the folder it came from is where the next pick starts, also after a
+// restart. Never shown itself: it runs the open-file dialog.
 class TFormOpenTxtDialog : public QObject
 {
     Q_OBJECT
 
 public:
-    // The filter in the interface language: all word lists (text, CSV and TSV files)
-    // preselected, then each kind alone, then "All files".
+    // The filter in the interface language: all word lists (text, CSV and TSV files, and the
+    // decks of other programs) preselected, then each kind alone, then "All files".
     static QString Filter();
 
     // Opens an imported dictionary by its path. Throws FileError when it cannot.
@@ -48,12 +50,20 @@ public:
     // has ended, and the errors of all of them, the copy's too, are shown over the window.
     void MyShow(QWidget* parent, const OpenDictionary& open, const AskToMakeCards& ask);
 
+    // Imports the file at path as though the learner had picked it.
+    void importFile(QWidget* parent, const QString& path, const OpenDictionary& open,
+                    const AskToMakeCards& ask);
+
+    // The import of decks, with its preview.
+    DeckImport& deckImport() { return m_deckImport; }
+
     // The file picked last, and the folder to start the next pick in.
     QString FileName;
     const QString& DirName() const { return m_folder.DirName; }
 
 private:
-    void OK0Execute(const QString& picked, const OpenDictionary& open, const AskToMakeCards& ask);
+    void OK0Execute(QWidget* parent, const QString& picked, const OpenDictionary& open,
+                    const AskToMakeCards& ask);
     // The copy in the dictionaries folder and its lines as cards, when they are another
     // program's fields.
     struct ReadCopy
@@ -70,4 +80,5 @@ private:
     RememberedFolder m_folder;
     std::unique_ptr<FilePicker> m_picker;
     LongWork& m_longWork;
+    DeckImport m_deckImport;
 };

@@ -9,6 +9,7 @@
 #include "cards/SortAndMix.h"
 #include "cards/StoreFiles.h"
 #include "dictionaries/DictionariesTab.h"
+#include "dictionaries/DictionaryExport.h"
 #include "dictionaries/FormOpenTxtDialog.h"
 #include "dictionaries/ListViewer.h"
 #include "engine/LearningEngine.h"
@@ -38,6 +39,7 @@ DictionaryCommands::DictionaryCommands(const Parts& parts) : m_parts(parts)
     actions.handle(Operation::Sort, [this] { Sort00Execute(); });
     actions.handle(Operation::DeleteDictionary, [this] { Delete00Execute(); });
     actions.handle(Operation::ImportFile, [this] { FromFile0Execute(); });
+    actions.handle(Operation::ExportDictionary, [this] { exportDictionary(); });
     actions.handle(Operation::ViewDictionary, [this] { Look00Execute(); });
     actions.handle(Operation::ViewLearnt, [this] { Learnt00Execute(); });
     actions.handle(Operation::LearntToday, [this] { LearntToday0Execute(); });
@@ -387,6 +389,31 @@ void DictionaryCommands::FromFile0Execute()
         [this] {
             return MessageBoxes::askYesNo(&m_parts.window,
                                           m_parts.messages.messageText("msMakeCards"));
+        });
+}
+
+void DictionaryCommands::importFile(const QString& path)
+{
+    if (m_parts.refusedWhileBusy())
+        return;
+    m_parts.importDialog.importFile(
+        &m_parts.window, path, [this](const QString& made) { openImportedDictionary(made); },
+        [this] {
+            return MessageBoxes::askYesNo(&m_parts.window,
+                                          m_parts.messages.messageText("msMakeCards"));
+        });
+}
+
+void DictionaryCommands::exportDictionary()
+{
+    if (m_parts.dictionaries.selectedFileName().isEmpty())
+        return;
+    m_parts.exportDialog.run(
+        &m_parts.window, BareFileName(m_parts.store.MyDictPath), m_parts.store.MyDictSL.chunked(),
+        [this](const QString& path) {
+            m_parts.messages.MyMessage(
+                QCoreApplication::translate("DictionaryCommands", "Exported to %1")
+                    .arg(QDir::toNativeSeparators(path)));
         });
 }
 

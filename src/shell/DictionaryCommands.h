@@ -11,6 +11,7 @@
 
 class ActionList;
 class DictionariesTab;
+class DictionaryExport;
 class LearningEngine;
 class ListViewer;
 class LongWork;
@@ -23,7 +24,7 @@ class WindowSave;
 struct DataPaths;
 
 // The Dictionaries tab's operations: opening from the list, Mix, Sort, Swap, Copy, Delete and
-// bringing a deleted dictionary back, the list viewer's three lists and the text import.
+// bringing a deleted dictionary back, the list viewer's three lists, the import and the export.
 class DictionaryCommands
 {
 public:
@@ -41,6 +42,7 @@ public:
         StatusLine& status; // the open dictionary's size, and its learnt cards
         ListViewer& viewer;
         TFormOpenTxtDialog& importDialog;
+        DictionaryExport& exportDialog;
         LongWork& longWork;
         const WindowSave& save; // a change of the dictionary's files waits for its save
         // While long work on the dictionary runs, tells the learner to wait and returns true.
@@ -70,6 +72,9 @@ public:
     void Learnt00Execute();
     void LearntToday0Execute();
     void FromFile0Execute();
+    // Imports the file at path as "From file..." imports a picked file.
+    void importFile(const QString& path);
+    void exportDictionary();
 
 private:
     void openDictionaryResult(const QString& fileName, bool warn);

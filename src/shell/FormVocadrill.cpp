@@ -9,6 +9,7 @@
 #include "cardscreen/CardScreenInput.h"
 #include "cardscreen/GestureLayer.h"
 #include "dictionaries/DictionariesTab.h"
+#include "dictionaries/DictionaryExport.h"
 #include "dictionaries/FormOpenTxtDialog.h"
 #include "dictionaries/ListViewer.h"
 #include "engine/LearningEngine.h"
@@ -31,6 +32,7 @@
 #include "shell/MessagePanel.h"
 #include "shell/ModeAndSettings.h"
 #include "shell/ProgressCommands.h"
+#include "shell/SingleInstance.h"
 #include "shell/StatusLine.h"
 #include "shell/StatusLineFeed.h"
 #include "shell/TopBar.h"
@@ -140,6 +142,21 @@ void TFormVocadrill::GoBack()
     m_backAndClose->GoBack();
 }
 
+void TFormVocadrill::importFile(const QString& path)
+{
+    m_dictionaryCommands->importFile(path);
+}
+
+void TFormVocadrill::followHandOvers(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::activationRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(&instance, &SingleInstance::importRequested, this, &TFormVocadrill::importFile);
+}
+
 void TFormVocadrill::buildScreens()
 {
     m_parts.main = new QWidget(this);
@@ -241,6 +258,7 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_parts.store = std::make_unique<DictionaryStore>(m_parts.paths);
     m_parts.openTxtDialog = new TFormOpenTxtDialog(m_parts.paths.DictDir, m_parts.paths.TxtNamePath,
                                                    *m_parts.longWork, this);
+    m_parts.exportDialog = new DictionaryExport(*m_parts.longWork, this);
     m_parts.openPictureDialog = new TFormOpenPictureDialog(m_parts.paths.BGNamePath, this);
     m_viewEditing = std::make_unique<ViewEditing>(
         ViewEditing::Parts{*this, *m_parts.actions, m_parts.record, m_parts.paths.BackgroundsDir,
@@ -320,7 +338,7 @@ void TFormVocadrill::connectState()
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(DictionaryCommands::Parts{
         *this, *m_parts.actions, *m_parts.store, *m_parts.engine, m_parts, m_parts.paths,
         *m_parts.tabs, *m_parts.tbPlay, *m_parts.dictionaries, *m_parts.status, *m_parts.viewer,
-        *m_parts.openTxtDialog, *m_parts.longWork, *m_save,
+        *m_parts.openTxtDialog, *m_parts.exportDialog, *m_parts.longWork, *m_save,
         [this] { return m_parts.refusedWhileBusy(); }});
     // The status line follows the dictionary, the learnt lines and the time.
     m_statusFeed = std::make_unique<StatusLineFeed>(

@@ -13,6 +13,7 @@ class DictionaryCommands;
 class FirstCardGuide;
 class ModeAndSettings;
 class ProgressCommands;
+class SingleInstance;
 class Speech;
 class StatusLineFeed;
 class UndoRemovals;
@@ -74,8 +75,15 @@ public:
 
     void GoBack();
 
-    // The text import and the picture picker, each with its open-file dialog.
+    // Imports the file at path as though the learner had picked it with "From file...".
+    void importFile(const QString& path);
+    // Comes to the front when a later copy hands over to this one, and imports the file it
+    // names.
+    void followHandOvers(SingleInstance& instance);
+
+    // The import, the export and the picture picker, each with its file dialog.
     TFormOpenTxtDialog& FormOpenTxtDialog() { return *m_parts.openTxtDialog; }
+    DictionaryExport& dictionaryExport() { return *m_parts.exportDialog; }
     TFormOpenPictureDialog& FormOpenPictureDialog() { return *m_parts.openPictureDialog; }
 
 protected:

@@ -246,10 +246,12 @@ constexpr Row addedRussianRows[] = {
     {"the picture is %1 × %2 pixels, more than %3 × %3 allowed",
      "рисунок размером %1 × %2 пикселей, а допустимо не больше %3 × %3"},
     {"cannot create the folder", "не удаётся создать папку"},
-    {"Word lists (*.txt *.csv *.tsv);;Text files (*.txt);;CSV and TSV files (*.csv *.tsv);;All "
-     "files (*.* *)",
-     "Списки слов (*.txt *.csv *.tsv);;Текстовые файлы (*.txt);;Файлы CSV и TSV (*.csv *.tsv);;"
-     "Все файлы (*.* *)"},
+    {"Word lists and decks (*.txt *.csv *.tsv *.apkg *.colpkg *.kvtml *.cards);;Text files "
+     "(*.txt);;CSV and TSV files (*.csv *.tsv);;Anki packages (*.apkg *.colpkg);;KDE vocabulary "
+     "files (*.kvtml);;Mnemosyne cards (*.cards);;All files (*.* *)",
+     "Списки слов и колоды (*.txt *.csv *.tsv *.apkg *.colpkg *.kvtml *.cards);;Текстовые файлы "
+     "(*.txt);;Файлы CSV и TSV (*.csv *.tsv);;Пакеты Anki (*.apkg *.colpkg);;Словари KDE "
+     "(*.kvtml);;Карточки Mnemosyne (*.cards);;Все файлы (*.* *)"},
     // A word the speech engine failed on; deleted dictionaries kept; files that are not text.
     {"This word could not be spoken", "Это слово не удалось произнести"},
     {"This word could not be spoken: %1", "Это слово не удалось произнести: %1"},
@@ -268,6 +270,26 @@ constexpr Row addedRussianRows[] = {
     {"cannot delete the file", "не удаётся удалить файл"},
     {"cannot show the picture", "не удаётся показать рисунок"},
     {"cannot save the picture", "не удаётся сохранить рисунок"},
+    // The preview of a deck's import, and the export of a dictionary.
+    {"Import %1", "Импорт: %1"},
+    {"Notes skipped: %1 (%2)", "Пропущено заметок: %1 (%2)"},
+    {"Sounds not brought over: %1", "Не перенесено звуков: %1"},
+    {"Pictures not brought over: %1", "Не перенесено рисунков: %1"},
+    {"(none)", "(нет)"},
+    {"Question:", "Вопрос:"},
+    {"Answer:", "Ответ:"},
+    {"Comment:", "Комментарий:"},
+    {"Transcription:", "Транскрипция:"},
+    {"One dictionary for each deck (%1)", "Отдельный словарь для каждой колоды (%1)"},
+    {"One dictionary for all decks", "Один словарь для всех колод"},
+    {"Name of the new dictionary:", "Имя нового словаря:"},
+    {"The first %1 cards:", "Первые карточки (%1):"},
+    {"The cards:", "Карточки:"},
+    {"Import", "Импортировать"},
+    {"Anki package (*.apkg);;KDE vocabulary file (*.kvtml)",
+     "Пакет Anki (*.apkg);;Словарь KDE (*.kvtml)"},
+    {"Export the dictionary", "Экспорт словаря"},
+    {"Exported to %1", "Экспортировано в %1"},
 };
 
 } // namespace

@@ -7,12 +7,14 @@ class QLocalServer;
 class QLocalSocket;
 
 // One running copy per user and program folder. A second copy hands over to the first, which
-// raises its window, and ends without touching a data file.
+// raises its window, and imports the file the second copy was started with, if any; the second
+// copy ends without touching a data file.
 //
 // The channel is a local socket in the user's private runtime folder, open to the same user
-// only. The running copy reads at most one short fixed message from a connection and drops
-// anything else: a wrong byte, a connection of another user, one that stays silent too long, or
-// one more than a few at a time. It never waits on a connection, so the window never blocks.
+// only. The running copy reads at most one short message from a connection, "activate" or
+// "import" with an absolute path in percent-encoding, and drops anything else: a wrong byte, a
+// message too long, a connection of another user, one that stays silent too long, or one more
+// than a few at a time. It never waits on a connection, so the window never blocks.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,8 +25,12 @@ public:
 
     explicit SingleInstance(const QString& exeDir, QObject* parent = nullptr);
 
-    // Asks a running copy to come to the front; true when there is one.
-    bool handOverToRunningCopy();
+    // The longest path a message carries, in bytes of UTF-8.
+    static constexpr int MaxPathBytes = 4096;
+
+    // Asks a running copy to come to the front and, with a file, to import it; true when there
+    // is one. A relative path is taken from this process's working folder.
+    bool handOverToRunningCopy(const QString& file = {});
     // Becomes the running copy and listens for later ones.
     void listen();
 
@@ -36,6 +42,8 @@ public:
 
 signals:
     void activationRequested();
+    // Follows activationRequested when the message named a file.
+    void importRequested(const QString& path);
 
 private:
     void acceptConnection(QLocalSocket* socket);

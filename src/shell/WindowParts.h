@@ -34,6 +34,7 @@ class SettingsScreen;
 class StatusLine;
 class TFormOpenPictureDialog;
 class TFormOpenTxtDialog;
+class DictionaryExport;
 class TopBar;
 class ViewEditor;
 
@@ -92,6 +93,7 @@ struct WindowParts : WindowMessages
     MessageLabels* messageLabels = nullptr;
     ViewEditor* viewEditor = nullptr;
     TFormOpenTxtDialog* openTxtDialog = nullptr;
+    DictionaryExport* exportDialog = nullptr;
     TFormOpenPictureDialog* openPictureDialog = nullptr;
 
     // Taps and gesture actions wait for these after a gesture and after a zoom.

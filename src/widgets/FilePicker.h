@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The modal open-file dialog through which the learner picks one existing file. The program
-// uses the system's; tests pass one that answers with a chosen path.
+// The modal file dialogs through which the learner picks one existing file, or names a file to
+// write. The program uses the system's; tests pass one that answers with a chosen path.
 class FilePicker
 {
 public:
@@ -16,11 +16,18 @@ public:
     // file's path, or empty when the learner cancelled.
     virtual QString pickFile(QWidget* parent, const QString& startFolder,
                              const QString& filter) = 0;
+
+    // Runs the save dialog over parent, offering suggested, with a Qt name filter whose first
+    // entry is preselected. Returns the path to write, which ends in an extension of the filter
+    // chosen when the learner typed none, or empty when the learner cancelled.
+    virtual QString pickNewFile(QWidget* parent, const QString& suggested,
+                                const QString& filter) = 0;
 };
 
-// The system's open-file dialog, QFileDialog.
+// The system's file dialogs, QFileDialog.
 class SystemFilePicker : public FilePicker
 {
 public:
     QString pickFile(QWidget* parent, const QString& startFolder, const QString& filter) override;
+    QString pickNewFile(QWidget* parent, const QString& suggested, const QString& filter) override;
 };

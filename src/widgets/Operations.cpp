@@ -127,6 +127,15 @@ constexpr OperationInfo catalogue[] = {
      .tip = {"Make a dictionary from a word list", "Создать словарь из списка слов"},
      .changesDictionary = true,
      .dictionariesButton = "btFromFile"},
+    // It reads the open dictionary as it is, so long work on it need not end first.
+    {.id = ExportDictionary,
+     .name = "Export0",
+     .caption = {"Export...", "Экспорт..."},
+     .tip = {"Save the open dictionary for another trainer: as an Anki package or a KDE "
+             "vocabulary file",
+             "Сохранить открытый словарь для другой программы: как пакет Anki или словарь KDE"},
+     .enabledWhen = EnabledWhen::DictionarySelected,
+     .dictionariesButton = "btExport"},
     {.id = ViewDictionary,
      .name = "Look00",
      .caption = {"View it", "Просмотр"},

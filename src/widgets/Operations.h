@@ -36,6 +36,7 @@ enum class Operation
     Sort,
     DeleteDictionary,
     ImportFile,
+    ExportDictionary,
     ViewDictionary,
     ViewLearnt,
     LearntToday,

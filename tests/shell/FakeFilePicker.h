@@ -5,8 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// An open-file dialog that answers with the paths it was given, in turn, and then cancels. It
-// notes the folder and the filter of every call.
+// File dialogs that answer with the paths they were given, in turn, and then cancel. They note
+// the folder (or the suggested path) and the filter of every call.
 class FakeFilePicker : public FilePicker
 {
 public:
@@ -22,6 +22,11 @@ public:
     {
         calls.append({startFolder, filter});
         return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+
+    QString pickNewFile(QWidget* parent, const QString& suggested, const QString& filter) override
+    {
+        return pickFile(parent, suggested, filter);
     }
 
     QStringList answers;

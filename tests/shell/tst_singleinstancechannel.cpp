@@ -36,6 +36,8 @@ private slots:
 
     void onlyTheMessageActivates_data();
     void onlyTheMessageActivates();
+    void importCarriesItsPath_data();
+    void importCarriesItsPath();
     void extraConnectionsAreDropped();
     void anotherUserCannotConnect();
 
@@ -71,6 +73,15 @@ void TestSingleInstanceChannel::onlyTheMessageActivates_data()
     QTest::newRow("a wrong start") << QList<QByteArray>{"\nactivate\n"} << 0;
     QTest::newRow("a megabyte") << QList<QByteArray>{QByteArray(1 << 20, 'a')} << 0;
     QTest::newRow("binary") << QList<QByteArray>{QByteArray("\0\xff\x80\r\n", 5)} << 0;
+    QTest::newRow("an import") << QList<QByteArray>{"import /home/a%20b.apkg\n"} << 1;
+    QTest::newRow("an import in pieces")
+        << QList<QByteArray>{"imp", "ort /home/", "a.apkg\nactivate\n"} << 1;
+    QTest::newRow("an import without a path") << QList<QByteArray>{"import \n"} << 0;
+    QTest::newRow("a relative path") << QList<QByteArray>{"import a.apkg\n"} << 0;
+    QTest::newRow("a byte left unencoded") << QList<QByteArray>{"import /home/a b.apkg\n"} << 0;
+    QTest::newRow("a path too long")
+        << QList<QByteArray>{"import /" + QByteArray(3 * SingleInstance::MaxPathBytes, 'a') + "\n"}
+        << 0;
 }
 
 // Whatever a connection sends, the running copy ends it by itself: at the message, at the first
@@ -87,6 +98,34 @@ void TestSingleInstanceChannel::onlyTheMessageActivates()
         QVERIFY(ended.wait(5000));
     QTRY_COMPARE(m_running->openConnections(), 0);
     QCOMPARE(raised.count(), activations);
+}
+
+void TestSingleInstanceChannel::importCarriesItsPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "/home/learner/Words.apkg"
+                           << "/home/learner/Words.apkg";
+    QTest::newRow("spaces, Cyrillic, a percent sign and a line break")
+        << "/home/learner/Слова 100%\n.kvtml"
+        << "/home/learner/Слова 100%\n.kvtml";
+    QTest::newRow("relative, from the working folder")
+        << "Words.apkg" << QDir::current().absoluteFilePath("Words.apkg");
+}
+
+// A later copy started with a file hands its absolute path over whole; the running copy comes
+// to the front and then imports it.
+void TestSingleInstanceChannel::importCarriesItsPath()
+{
+    QFETCH(QString, file);
+    QSignalSpy raised(m_running.get(), &SingleInstance::activationRequested);
+    QSignalSpy imported(m_running.get(), &SingleInstance::importRequested);
+    SingleInstance second(m_folder->path());
+    QVERIFY(second.handOverToRunningCopy(file));
+    QVERIFY(imported.wait(5000));
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(imported.count(), 1);
+    QTEST(imported.first().first().toString(), "path");
 }
 
 void TestSingleInstanceChannel::extraConnectionsAreDropped()

@@ -197,10 +197,13 @@ void TestTextImportDialog::importThreeTimesOpensEachCopy()
         QCOMPARE(selected(window), name);
         QCOMPARE(window.findChild<QLabel*>("TextDict")->text(), name);
     }
-    // The interface is in Russian; the preselected first entry shows every kind of word list.
+    // The interface is in Russian; the preselected first entry shows every kind of word list and
+    // deck.
     QCOMPARE(picker->calls.first().filter,
-             QString("Списки слов (*.txt *.csv *.tsv);;Текстовые файлы (*.txt);;Файлы CSV и TSV "
-                     "(*.csv *.tsv);;Все файлы (*.* *)"));
+             QString("Списки слов и колоды (*.txt *.csv *.tsv *.apkg *.colpkg *.kvtml *.cards);;"
+                     "Текстовые файлы (*.txt);;Файлы CSV и TSV (*.csv *.tsv);;Пакеты Anki (*.apkg "
+                     "*.colpkg);;Словари KDE (*.kvtml);;Карточки Mnemosyne (*.cards);;Все файлы "
+                     "(*.* *)"));
     QCOMPARE(picker->calls.first().startFolder, QDir::homePath());
     QCOMPARE(picker->calls.last().startFolder, outside.path());
     QCOMPARE(read(fixture.path("Data/TxtName.txt")), (outside.path() + "\r\n").toUtf8());

@@ -20,7 +20,9 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
     fail "bin/vocadrill does not lead to the executable"
 
 entry="$prefix/share/applications/vocadrill.desktop"
-grep -qx "Exec=\"$home/vocadrill\"" "$entry" || fail "the desktop entry starts another file"
+grep -qx "Exec=\"$home/vocadrill\" %f" "$entry" || fail "the desktop entry starts another file"
+grep -q "^MimeType=.*application/x-apkg;" "$entry" || fail "the desktop entry takes no Anki package"
+[ -f "$prefix/share/mime/packages/vocadrill-decks.xml" ] || fail "no types of the decks"
 grep -qx "Icon=vocadrill" "$entry" || fail "the desktop entry names another icon"
 for size in 16 22 24 32 48 64 128 256 512; do
     [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/vocadrill.png" ] || fail "no ${size}px icon"

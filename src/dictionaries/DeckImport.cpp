@@ -1,0 +1,88 @@
+#include "dictionaries/DeckImport.h"
+
+#include "cards/FileError.h"
+#include "cards/TextFile.h"
+#include "cards/TextImport.h"
+#include "decks/DeckError.h"
+#include "decks/DeckReading.h"
+#include "widgets/ErrorBoundary.h"
+#include "widgets/LongWork.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+// A deck as read, or why it could not be read.
+struct ReadDeck
+{
+    Deck deck;
+    std::optional<DeckError> error;
+};
+
+} // namespace
+
+DeckImport::DeckImport(QString dictDir, LongWork& longWork, QObject* parent)
+    : QObject(parent), m_dictDir(std::move(dictDir)), m_longWork(longWork)
+{}
+
+void DeckImport::start(QWidget* parent, const QString& path, const OpenDictionary& open)
+{
+    m_longWork.run<ReadDeck>(
+        [path] {
+            ReadDeck read;
+            try {
+                read.deck = DeckReading::read(path);
+            } catch (const DeckError& error) {
+                read.error = error;
+            }
+            return read;
+        },
+        [this, parent, path, open](ReadDeck read) {
+            if (read.error)
+                showError(parent, read.error->message());
+            else
+                showPreview(parent, std::move(read.deck), path, open);
+        });
+}
+
+void DeckImport::showPreview(QWidget* parent, Deck deck, const QString& path,
+                             const OpenDictionary& open)
+{
+    m_preview = new DeckPreview(std::move(deck), path, parent);
+    m_preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_preview, &QDialog::accepted, this,
+            [this, open, preview = m_preview] { accepted(preview->dictionaries(), open); });
+    m_preview->open();
+}
+
+void DeckImport::accepted(const QList<DeckPreview::NewDictionary>& dictionaries,
+                          const OpenDictionary& open)
+{
+    m_longWork.run<QStringList>(
+        [dictionaries, dictDir = m_dictDir] { return write(dictionaries, dictDir); },
+        [open](const QStringList& written) {
+            if (!written.isEmpty())
+                open(written.first());
+        });
+}
+
+QStringList DeckImport::write(const QList<DeckPreview::NewDictionary>& dictionaries,
+                              const QString& dictDir)
+{
+    QStringList written;
+    try {
+        for (const DeckPreview::NewDictionary& dictionary : dictionaries) {
+            const QString target =
+                TextImport::freeTarget(dictionary.name + QLatin1String(".txt"), dictDir);
+            TextFile::writeLines(target, dictionary.lines);
+            written.append(target);
+        }
+    } catch (const FileError&) {
+        for (const QString& path : written)
+            QFile::remove(path);
+        throw;
+    }
+    return written;
+}

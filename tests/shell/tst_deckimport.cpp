@@ -1,0 +1,282 @@
+#include "BoxWatcher.h"
+#include "cards/CardLine.h"
+#include "cards/Collation.h"
+#include "decks/CardFields.h"
+#include "decks/DeckCards.h"
+#include "decks/DeckReading.h"
+#include "dictionaries/DictionaryExport.h"
+#include "dictionaries/FormOpenTxtDialog.h"
+#include "FakeFilePicker.h"
+#include "shell/InterfaceLanguage.h"
+#include "shell/MessagePanel.h"
+#include "shell/SingleInstance.h"
+#include "widgets/LongWork.h"
+#include "WindowFixture.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A KDE vocabulary file of two words, one with a pronunciation and one with a comment.
+const QString animalsFixture = VOCADRILL_FIXTURES "/deckimport/Animals.kvtml";
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray animalsKvtml = read(animalsFixture);
+
+QString write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// The message the window shows now; nothing while the panel is hidden.
+QString message(TFormVocadrill& window)
+{
+    const auto* panel = window.findChild<MessagePanel*>("recMessage");
+    return panel->isVisible() ? panel->text() : QString();
+}
+
+QStringList dictionaryFiles(const WindowFixture& fixture)
+{
+    return QDir(fixture.path("Vocadrill")).entryList(QDir::Files, QDir::Name);
+}
+
+// The button of the Dictionaries tab clicked, as a learner clicks it.
+void clickDictionariesButton(TFormVocadrill& window, const char* name)
+{
+    WindowTest::openTab(window, 2);
+    WindowTest::clickChild(window, name);
+}
+
+// The preview, once the deck has been read and the preview has come up over the window.
+DeckPreview* shownPreview(TFormVocadrill& window)
+{
+    DeckImport& import = window.FormOpenTxtDialog().deckImport();
+    if (!QTest::qWaitFor([&] { return import.preview() && import.preview()->isVisible(); }))
+        return nullptr;
+    return import.preview();
+}
+
+// The preview's button of that role, clicked at its place in the preview.
+void clickButton(DeckPreview& preview, QDialogButtonBox::StandardButton role)
+{
+    QPushButton* button = preview.findChild<QDialogButtonBox*>()->button(role);
+    WindowTest::clickAt(preview, WindowTest::centreOf(preview, *button));
+}
+
+} // namespace
+
+class TestDeckImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
+
+    void returnAcceptsTheDefaults();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void deckThatCannotBeReadWritesNothing();
+    void textsFollowTheLanguage();
+    void laterCopyHandsItsFileOver();
+    void exportReadsBackAsTheSameCards_data();
+    void exportReadsBackAsTheSameCards();
+};
+
+// The learner picks a deck with "From file...", sees its cards, and presses Return: the new
+// dictionary holds the cards the preview showed, under the name it proposed, and is open.
+void TestDeckImport::returnAcceptsTheDefaults()
+{
+    QTemporaryDir outside;
+    const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    fakePicker(window.FormOpenTxtDialog(), {deck});
+    clickDictionariesButton(window, "btFromFile");
+
+    DeckPreview* preview = shownPreview(window);
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    const QString name = preview->findChild<QLineEdit*>("edDictionaryName")->text();
+    QVERIFY(!name.isEmpty());
+    const Deck parsed = DeckReading::read(deck);
+    const QStringList cards = DeckCards::cardLines(parsed, parsed.roles);
+    QCOMPARE(QuestionOf(cards.first()), "cat");
+    QCOMPARE(AnswerOf(cards.first()), "кошка");
+    QCOMPARE(preview->findChild<QPlainTextEdit*>("mmDeckCards")->toPlainText(), cards.join(u'\n'));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString made = fixture.path("Vocadrill/" + name + ".txt");
+    QTRY_COMPARE(window.store().MyDictPath, made);
+    QCOMPARE(window.store().MyDictSL.lines(), cards);
+    QCOMPARE(dictionaryFiles(fixture), (QStringList{name + ".txt", "Words.txt"}));
+    QCOMPARE(read(deck), animalsKvtml);
+    QTRY_VERIFY(!window.FormOpenTxtDialog().deckImport().preview());
+}
+
+void TestDeckImport::cancelWritesNothing_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("a click on Cancel") << false;
+}
+
+void TestDeckImport::cancelWritesNothing()
+{
+    QFETCH(bool, byKey);
+    QTemporaryDir outside;
+    const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    fakePicker(window.FormOpenTxtDialog(), {deck});
+    clickDictionariesButton(window, "btFromFile");
+    DeckPreview* preview = shownPreview(window);
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    if (byKey)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        clickButton(*preview, QDialogButtonBox::Cancel);
+
+    QTRY_VERIFY(!window.FormOpenTxtDialog().deckImport().preview());
+    QTest::qWait(0);
+    QVERIFY(!window.findChild<LongWork*>()->busy());
+    QCOMPARE(dictionaryFiles(fixture), QStringList{"Words.txt"});
+    QCOMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Words.txt"));
+    QCOMPARE(read(deck), animalsKvtml);
+}
+
+// A package whose zip is cut short is refused with a message; nothing is written.
+void TestDeckImport::deckThatCannotBeReadWritesNothing()
+{
+    QTemporaryDir outside;
+    QByteArray broken = QByteArray("PK\x03\x04", 4) + QByteArray(60, '\x01');
+    const QString deck = write(outside, "Broken.apkg", broken);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    fakePicker(window.FormOpenTxtDialog(), {deck});
+    BoxWatcher boxes;
+    clickDictionariesButton(window, "btFromFile");
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains("Broken.apkg"), qPrintable(boxes.texts.first()));
+    QVERIFY(!window.FormOpenTxtDialog().deckImport().preview());
+    QCOMPARE(dictionaryFiles(fixture), QStringList{"Words.txt"});
+    QCOMPARE(read(deck), broken);
+}
+
+// In Russian the preview, its buttons and the export's button speak Russian, and they go back
+// to English with the language.
+void TestDeckImport::textsFollowTheLanguage()
+{
+    QTemporaryDir outside;
+    const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    QVERIFY(window.language().select(InterfaceLanguage::Russian));
+    QCOMPARE(WindowTest::child<QPushButton>(window, "btExport")->text(), "Экспорт...");
+    fakePicker(window.FormOpenTxtDialog(), {deck});
+    clickDictionariesButton(window, "btFromFile");
+    DeckPreview* preview = shownPreview(window);
+    QVERIFY(preview);
+    QCOMPARE(preview->windowTitle(), "Импорт: Animals");
+    const auto buttons = preview->findChild<QDialogButtonBox*>();
+    QCOMPARE(WindowTest::child<QPushButton>(*preview, "btImport")->text(), "Импортировать");
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), "Отмена");
+    QVERIFY(preview->findChild<QLabel*>("lbDeckSummary")->text().contains("карточек 2"));
+    QStringList labels;
+    for (QLabel* label : preview->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* text :
+         {"Вопрос:", "Ответ:", "Комментарий:", "Транскрипция:", "Имя нового словаря:", "Карточки:"})
+        QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+
+    QVERIFY(window.language().select(InterfaceLanguage::English));
+    QCOMPARE(preview->windowTitle(), "Import Animals");
+    QCOMPARE(WindowTest::child<QPushButton>(*preview, "btImport")->text(), "Import");
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), "Cancel");
+    QCOMPARE(WindowTest::child<QPushButton>(window, "btExport")->text(), "Export...");
+}
+
+// "vocadrill FILE" while the program runs: the later copy hands the file over, and the running
+// window shows the file's preview; Return imports it.
+void TestDeckImport::laterCopyHandsItsFileOver()
+{
+    QTemporaryDir outside;
+    const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    QTemporaryDir programFolder;
+    SingleInstance running(programFolder.path());
+    running.listen();
+    window.followHandOvers(running);
+
+    QVERIFY(SingleInstance(programFolder.path()).handOverToRunningCopy(deck));
+    DeckPreview* preview = shownPreview(window);
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    const QString name = preview->findChild<QLineEdit*>("edDictionaryName")->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(window.store().MyDictPath, fixture.path("Vocadrill/" + name + ".txt"));
+    QCOMPARE(window.store().MyDictSL.count(), 2);
+}
+
+void TestDeckImport::exportReadsBackAsTheSameCards_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("Anki package") << "Words.apkg";
+    QTest::newRow("KDE vocabulary file") << "Words.kvtml";
+}
+
+// The open dictionary exported with the Dictionaries tab's button and read back by the import:
+// every card keeps its question, answer, comment and transcription, also text that is markup
+// in the exported file.
+void TestDeckImport::exportReadsBackAsTheSameCards()
+{
+    QFETCH(QString, fileName);
+    const QStringList lines{"water [ˈwɔːtə] = вода", "child [tʃaɪld] = ребёнок // plural children",
+                            "<b>bold</b> & \"quoted\" = жирный < тонкий > ничто",
+                            "Where is the station? = Где находится вокзал?"};
+    QTemporaryDir outside;
+    const QString target = outside.filePath(fileName);
+    WindowFixture fixture;
+    TFormVocadrill& window =
+        fixture.startWith("Words.txt", "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n");
+    QVERIFY(window.language().select(InterfaceLanguage::Russian));
+    FakeFilePicker* picker = fakePicker(window.dictionaryExport(), {target});
+    clickDictionariesButton(window, "btExport");
+
+    QTRY_COMPARE(message(window), "Экспортировано в " + QDir::toNativeSeparators(target));
+    QCOMPARE(picker->calls.first().filter, DictionaryExport::Filter());
+    QVERIFY(picker->calls.first().startFolder.endsWith("/Words.apkg"));
+    const Deck deck = DeckReading::read(target);
+    QList<CardFields> exported;
+    for (const QString& line : DeckCards::cardLines(deck, deck.roles))
+        exported << CardFields::of(line);
+    QList<CardFields> original;
+    for (const QString& line : lines)
+        original << CardFields::of(line);
+    QCOMPARE(exported.size(), original.size());
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        QCOMPARE(exported.at(i).question, original.at(i).question);
+        QCOMPARE(exported.at(i).answer, original.at(i).answer);
+        QCOMPARE(exported.at(i).comment, original.at(i).comment);
+        QCOMPARE(exported.at(i).transcription, original.at(i).transcription);
+    }
+    QCOMPARE(deck.deckNames.value(0), "Words");
+}
+
+QTEST_MAIN(TestDeckImport)
+#include "tst_deckimport.moc"
