@@ -52,16 +52,27 @@ void DeckImport::showPreview(QWidget* parent, Deck deck, const QString& path,
 {
     m_preview = new DeckPreview(std::move(deck), path, parent);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_preview, &QDialog::accepted, this,
-            [this, open, preview = m_preview] { accepted(preview->dictionaries(), open); });
+    connect(m_preview, &QDialog::accepted, this, [this, open, preview = m_preview] {
+        accepted(preview->deck(), preview->choice(), open);
+    });
     m_preview->open();
 }
 
-void DeckImport::accepted(const QList<DeckPreview::NewDictionary>& dictionaries,
+// Work that started while the preview was shown ends first. The card lines are made on the
+// worker thread with the writing.
+void DeckImport::accepted(const Deck& deck, const DeckPreview::Choice& choice,
                           const OpenDictionary& open)
 {
+    if (m_longWork.busy()) {
+        connect(
+            &m_longWork, &LongWork::ended, this,
+            [this, deck, choice, open] { accepted(deck, choice, open); }, Qt::SingleShotConnection);
+        return;
+    }
     m_longWork.run<QStringList>(
-        [dictionaries, dictDir = m_dictDir] { return write(dictionaries, dictDir); },
+        [deck, choice, dictDir = m_dictDir] {
+            return write(DeckPreview::dictionariesOf(deck, choice), dictDir);
+        },
         [open](const QStringList& written) {
             if (!written.isEmpty())
                 open(written.first());

@@ -40,8 +40,7 @@ public:
 
 private:
     void showPreview(QWidget* parent, Deck deck, const QString& path, const OpenDictionary& open);
-    void accepted(const QList<DeckPreview::NewDictionary>& dictionaries,
-                  const OpenDictionary& open);
+    void accepted(const Deck& deck, const DeckPreview::Choice& choice, const OpenDictionary& open);
 
     QString m_dictDir;
     LongWork& m_longWork;

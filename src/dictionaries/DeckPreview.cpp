@@ -139,16 +139,21 @@ bool DeckPreview::onePerDeck() const
     return m_perDeck->isChecked();
 }
 
-QList<DeckPreview::NewDictionary> DeckPreview::dictionaries() const
+DeckPreview::Choice DeckPreview::choice() const
 {
-    const FieldRoles chosen = roles();
-    if (!onePerDeck())
-        return {{m_name->text().trimmed(), DeckCards::cardLines(m_deck, chosen)}};
+    return {roles(), onePerDeck(), m_name->text().trimmed()};
+}
+
+QList<DeckPreview::NewDictionary> DeckPreview::dictionariesOf(const Deck& deck,
+                                                              const Choice& choice)
+{
+    if (!choice.onePerDeck)
+        return {{choice.name, DeckCards::cardLines(deck, choice.roles)}};
     QList<NewDictionary> made;
-    for (int deck : m_decks) {
-        QStringList lines = DeckCards::cardLines(m_deck, chosen, deck);
+    for (int index : usedDecks(deck)) {
+        QStringList lines = DeckCards::cardLines(deck, choice.roles, index);
         if (!lines.isEmpty())
-            made.append({fileNameOf(m_deck.deckNames.value(deck)), std::move(lines)});
+            made.append({fileNameOf(deck.deckNames.value(index)), std::move(lines)});
     }
     return made;
 }

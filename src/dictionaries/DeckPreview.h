@@ -37,11 +37,25 @@ public:
 
     DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent = nullptr);
 
+    // What the learner chose.
+    struct Choice
+    {
+        FieldRoles roles;
+        // With several decks: whether each deck becomes a dictionary of its own.
+        bool onePerDeck = false;
+        // The name of the one dictionary.
+        QString name;
+    };
+
     FieldRoles roles() const;
-    // With several decks: whether each deck becomes a dictionary of its own.
     bool onePerDeck() const;
-    // The dictionaries the choices make, in the order of the decks; none without cards.
-    QList<NewDictionary> dictionaries() const;
+    Choice choice() const;
+    const Deck& deck() const { return m_deck; }
+
+    // The dictionaries that choice makes of deck, in the order of the decks; none without
+    // cards. Makes every card line, so a long deck's run on a worker thread.
+    static QList<NewDictionary> dictionariesOf(const Deck& deck, const Choice& choice);
+    QList<NewDictionary> dictionaries() const { return dictionariesOf(m_deck, choice()); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -392,10 +392,15 @@ void DictionaryCommands::FromFile0Execute()
         });
 }
 
+// A file handed over from outside is not lost to long work that runs: it waits for its end.
 void DictionaryCommands::importFile(const QString& path)
 {
-    if (m_parts.refusedWhileBusy())
+    if (m_parts.longWork.busy()) {
+        QObject::connect(
+            &m_parts.longWork, &LongWork::ended, &m_parts.window,
+            [this, path] { importFile(path); }, Qt::SingleShotConnection);
         return;
+    }
     m_parts.importDialog.importFile(
         &m_parts.window, path, [this](const QString& made) { openImportedDictionary(made); },
         [this] {
@@ -404,9 +409,10 @@ void DictionaryCommands::importFile(const QString& path)
         });
 }
 
+// The export is written on the long work runner, so it waits for the work running there.
 void DictionaryCommands::exportDictionary()
 {
-    if (m_parts.dictionaries.selectedFileName().isEmpty())
+    if (m_parts.dictionaries.selectedFileName().isEmpty() || m_parts.refusedWhileBusy())
         return;
     m_parts.exportDialog.run(
         &m_parts.window, BareFileName(m_parts.store.MyDictPath), m_parts.store.MyDictSL.chunked(),

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
 
 namespace {
@@ -92,6 +94,7 @@ private slots:
     void deckThatCannotBeReadWritesNothing();
     void textsFollowTheLanguage();
     void laterCopyHandsItsFileOver();
+    void fileHandedOverDuringLongWorkWaitsForIt();
     void exportReadsBackAsTheSameCards_data();
     void exportReadsBackAsTheSameCards();
 };
@@ -231,6 +234,29 @@ void TestDeckImport::laterCopyHandsItsFileOver()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(window.store().MyDictPath, fixture.path("Vocadrill/" + name + ".txt"));
     QCOMPARE(window.store().MyDictSL.count(), 2);
+}
+
+// A file handed over while long work on the dictionary runs is imported once the work ends.
+void TestDeckImport::fileHandedOverDuringLongWorkWaitsForIt()
+{
+    QTemporaryDir outside;
+    const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    auto* longWork = window.findChild<LongWork*>();
+    const auto release = std::make_shared<QSemaphore>();
+    auto unblock = qScopeGuard([release] { release->release(); });
+    longWork->run([release] { release->acquire(); }, [] {});
+
+    window.importFile(deck);
+    QCoreApplication::processEvents();
+    QVERIFY(longWork->busy());
+    QVERIFY(!window.FormOpenTxtDialog().deckImport().preview());
+    unblock.dismiss();
+    release->release();
+    DeckPreview* preview = shownPreview(window);
+    QVERIFY(preview);
+    QCOMPARE(preview->findChild<QPlainTextEdit*>("mmDeckCards")->toPlainText().count(u'\n'), 1);
 }
 
 void TestDeckImport::exportReadsBackAsTheSameCards_data()
