@@ -9,6 +9,8 @@ build="$root/build"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libgl-dev libicu-dev libbenchmark-dev python3 xvfb xauth xdotool
           qt6-charts-dev
+          # Other programs' decks: Qt's SQL module with its SQLite driver, zip and zstd.
+          libqt6sql6-sqlite libzip-dev libzstd-dev
           # Speech, with the offline engines; the speech module's CMake package needs Qt's QML
           # integration from qt6-declarative-dev. The speech service speaks Russian and the
           # other languages through its espeak-ng module.
