@@ -137,19 +137,38 @@ Deck readOpen(const QSqlDatabase& database, const QString& path)
     const Collection collection = tables.contains(QLatin1String("fields"))
                                       ? tableCollection(database, path)
                                       : jsonCollection(database, path);
+    // Each note's deck is its first card's, found in one pass over the cards: a collection
+    // need not have the index that would make a query per note fast.
+    struct FirstCard
+    {
+        qint64 order;
+        qint64 deck;
+    };
+    QHash<qint64, FirstCard> firstCards;
+    QSqlQuery cards = run(database, QStringLiteral("SELECT nid, ord, did FROM cards"), path);
+    while (cards.next()) {
+        const FirstCard card{cards.value(1).toLongLong(), cards.value(2).toLongLong()};
+        auto it = firstCards.find(cards.value(0).toLongLong());
+        if (it == firstCards.end())
+            firstCards.insert(cards.value(0).toLongLong(), card);
+        else if (card.order < it->order)
+            *it = card;
+    }
+    if (cards.lastError().isValid())
+        damaged(path);
     // A field too long is not read at all: its length is all that is asked.
     QSqlQuery query = run(
         database,
-        QStringLiteral("SELECT n.mid, CASE WHEN length(n.flds) > %1 THEN NULL ELSE n.flds END, "
-                       "length(n.flds) > %1, (SELECT c.did FROM cards c WHERE c.nid = n.id "
-                       "ORDER BY c.ord LIMIT 1) FROM notes n ORDER BY n.id")
+        QStringLiteral("SELECT id, mid, CASE WHEN length(flds) > %1 THEN NULL ELSE flds END, "
+                       "length(flds) > %1 FROM notes ORDER BY id")
             .arg(FieldText::maxLength * 4),
         path);
     QList<RawNote> raw;
     QHash<qint64, qsizetype> notesOfType;
     while (query.next()) {
-        raw << RawNote{query.value(0).toLongLong(), query.value(1).toString(),
-                       query.value(2).toBool(), query.value(3).toLongLong()};
+        raw << RawNote{query.value(1).toLongLong(), query.value(2).toString(),
+                       query.value(3).toBool(),
+                       firstCards.value(query.value(0).toLongLong(), FirstCard{0, 0}).deck};
         ++notesOfType[raw.last().type];
     }
     if (query.lastError().isValid())

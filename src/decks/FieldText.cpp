@@ -11,6 +11,15 @@ const QRegularExpression& soundTag()
     return pattern;
 }
 
+const QRegularExpression& audioTag()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("<audio\\b[^>]*>(?:.*?</audio\\s*>)?"),
+        QRegularExpression::CaseInsensitiveOption |
+            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
 const QRegularExpression& pictureTag()
 {
     static const QRegularExpression pattern(QStringLiteral("<img\\b[^>]*>"),
@@ -51,6 +60,7 @@ QString FieldText::plain(const QString& field, bool html)
         return text;
     if (!text.contains(u'<') && !text.contains(u'&'))
         return text.simplified();
+    soundsDropped += removeAll(text, audioTag());
     picturesDropped += removeAll(text, pictureTag());
     QTextDocument document;
     document.setHtml(text);

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The text of one field of another program's note, as plain text: HTML read by Qt's own HTML
-// reading (entities, line breaks, paragraphs, non-breaking spaces), sound tags "[sound:...]"
-// and pictures left out and counted. Line breaks stay "\n"; DeckCards joins the lines.
+// reading (entities, line breaks, paragraphs, non-breaking spaces), sounds ("[sound:...]",
+// <audio>) and pictures (<img>) left out and counted. Line breaks stay "\n"; DeckCards joins the lines.
 class FieldText
 {
 public:

@@ -47,7 +47,11 @@ public:
 
     Document read()
     {
-        if (!nextStart() || m_reader.name() != QLatin1String("kvtml"))
+        // Each token before the root is checked: the document type among them.
+        do
+            next();
+        while (!m_reader.atEnd() && !m_reader.isStartElement());
+        if (!m_reader.isStartElement() || m_reader.name() != QLatin1String("kvtml"))
             damaged(m_path);
         if (m_reader.attributes().value(QLatin1String("version")).startsWith(u'2'))
             readVersion2();

@@ -73,6 +73,9 @@ void TestTextDecks::textDeck_data()
     QTest::newRow("HTML line breaks and paragraphs")
         << QByteArray("run\t<div>бежать</div><div>бегать</div>\ngo\tидти<br>ехать\n") << "TSV"
         << QStringList{"run = бежать; бегать", "go = идти; ехать"} << 0 << 0;
+    QTest::newRow("an audio element left out")
+        << QByteArray("sing\t<audio src=\"sing.mp3\" controls></audio>петь\n") << "TSV"
+        << QStringList{"sing = петь"} << 1 << 0;
     QTest::newRow("sounds and pictures left out")
         << QByteArray("cat [sound:cat.mp3]\tкошка <img src=\"cat.jpg\">\n"
                       "dog\t[sound:dog.ogg]собака\n")
