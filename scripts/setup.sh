@@ -9,13 +9,14 @@ build="$root/build"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libgl-dev libicu-dev libbenchmark-dev python3 xvfb xauth xdotool
           qt6-charts-dev
+          # Other programs' decks, read and written: Qt's SQL module with its SQLite driver, zip
+          # and zstd.
+          libqt6sql6-sqlite libzip-dev libzstd-dev
           # Speech, with the offline engines; the speech module's CMake package needs Qt's QML
           # integration from qt6-declarative-dev. The speech service speaks Russian and the
           # other languages through its espeak-ng module.
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
-          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
-          # The export of Anki packages: an SQLite collection zipped.
-          libqt6sql6-sqlite libzip-dev)
+          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng)
 source "$root/scripts/install-missing.sh"
 install_missing "${packages[@]}"
 

@@ -177,7 +177,9 @@ void DeckPreview::changeEvent(QEvent* event)
 void DeckPreview::retranslate()
 {
     setWindowTitle(tr("Import %1").arg(m_baseName));
-    QStringList summary{tr("%1: %2 cards").arg(m_deck.format).arg(m_cardCount)};
+    const QString format =
+        QCoreApplication::translate("DeckImport", m_deck.format.toUtf8().constData());
+    QStringList summary{tr("%1: %2 cards").arg(format).arg(m_cardCount)};
     for (auto [reason, count] : m_deck.skipped.asKeyValueRange())
         summary << tr("Notes skipped: %1 (%2)")
                        .arg(count)

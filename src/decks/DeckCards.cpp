@@ -1,0 +1,167 @@
+#include "decks/DeckCards.h"
+
+#include <QRegularExpression>
+
+namespace DeckCards {
+
+namespace {
+
+// Lines joined into one: after a stop by a space, otherwise by "; ".
+QString oneLine(const QString& text)
+{
+    QString lines = text;
+    for (QChar& c : lines) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\r' ||
+            c.unicode() == 0x85)
+            c = u'\n';
+        else if (c.unicode() < 0x20 && c != u'\n')
+            c = u' ';
+    }
+    QString joined;
+    for (QStringView line : QStringView(lines).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += QStringView(u".;,:!?…").contains(joined.back()) ? QStringLiteral(" ")
+                                                                      : QStringLiteral("; ");
+        joined += line;
+    }
+    return joined.simplified();
+}
+
+// The card line's marks as look-alikes.
+QString withoutMarks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'=')
+            out += QChar(0xFF1D);
+        else if (c == u'[')
+            out += QChar(0xFF3B);
+        else if (c == u']')
+            out += QChar(0xFF3D);
+        else if (c == u'/' && !out.isEmpty() && out.back() == u'/')
+            out += QChar(0x2215);
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString transcriptionText(const QString& field)
+{
+    QString text = oneLine(field);
+    if (text.size() >= 2 && ((text.front() == u'[' && text.back() == u']') ||
+                             (text.front() == u'/' && text.back() == u'/')))
+        text = text.sliced(1, text.size() - 2).trimmed();
+    return withoutMarks(text);
+}
+
+const QRegularExpression& clozePattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\{\\{c\\d+::(.*?)(?:::(.*?))?\\}\\}"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+struct Cloze
+{
+    QString question;
+    QString answer;
+};
+
+// The text with its gaps, and the words left out; nothing is left out of a text without gaps.
+Cloze clozeOf(const QString& text)
+{
+    Cloze cloze;
+    QStringList words;
+    qsizetype from = 0;
+    auto it = clozePattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        cloze.question += QStringView(text).sliced(from, match.capturedStart() - from);
+        const QString hint = match.captured(2).trimmed();
+        cloze.question += hint.isEmpty() ? QStringLiteral("...") : "...(" + hint + u')';
+        words << match.captured(1).trimmed();
+        from = match.capturedEnd();
+    }
+    cloze.question += QStringView(text).sliced(from);
+    words.removeAll(QString());
+    cloze.answer = words.join(QStringLiteral(", "));
+    return cloze;
+}
+
+// A field's text with any cloze marks filled in.
+QString filled(const QString& text)
+{
+    if (!text.contains(QLatin1String("{{c")))
+        return text;
+    QString out = text;
+    out.replace(clozePattern(), QStringLiteral("\\1"));
+    return out;
+}
+
+QString fieldOf(const DeckNote& note, int index)
+{
+    return index >= 0 ? note.fields.value(index) : QString();
+}
+
+} // namespace
+
+QString sideText(const QString& field)
+{
+    return withoutMarks(oneLine(field));
+}
+
+QStringList cardLines(const Deck& deck, const FieldRoles& roles, int deckIndex,
+                      QMap<QString, int>* skipped)
+{
+    QStringList lines;
+    lines.reserve(deck.notes.size());
+    const auto skip = [skipped](const char* reason) {
+        if (skipped)
+            ++(*skipped)[QString::fromLatin1(reason)];
+    };
+    for (const DeckNote& note : deck.notes) {
+        if (deckIndex >= 0 && note.deck != deckIndex)
+            continue;
+        const QString questionField = fieldOf(note, roles.question);
+        QString question;
+        QString answer;
+        QStringList comment;
+        if (questionField.contains(QLatin1String("{{c")) &&
+            clozePattern().match(questionField).hasMatch()) {
+            const Cloze cloze = clozeOf(questionField);
+            question = sideText(cloze.question);
+            answer = sideText(cloze.answer);
+            if (roles.answer != roles.question)
+                comment << sideText(filled(fieldOf(note, roles.answer)));
+        } else {
+            question = sideText(questionField);
+            answer = sideText(filled(fieldOf(note, roles.answer)));
+        }
+        comment << sideText(filled(fieldOf(note, roles.comment)));
+        comment.removeAll(QString());
+        if (question.isEmpty()) {
+            skip(QT_TRANSLATE_NOOP("DeckImport", "no question"));
+            continue;
+        }
+        if (answer.isEmpty()) {
+            skip(QT_TRANSLATE_NOOP("DeckImport", "no answer"));
+            continue;
+        }
+        QString line = question + QLatin1String(" = ") + answer;
+        if (!comment.isEmpty())
+            line += QLatin1String(" // ") + comment.join(QLatin1String("; "));
+        const QString transcription = transcriptionText(fieldOf(note, roles.transcription));
+        if (!transcription.isEmpty())
+            line += QLatin1String(" [") + transcription + u']';
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace DeckCards
