@@ -226,23 +226,23 @@ void TestLongWork::closingDuringALongImportKeepsTheImport()
 void TestLongWork::aLongImportOpensItsCopy_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("previewed");
     const QStringList cards = BigDictionary::turned(200000, 0);
     QTest::newRow("cards") << BigDictionary::fileBytes(cards) << false;
     QByteArray fields;
     for (const QString& card : cards)
         fields +=
             QString(card).replace(QStringLiteral(" = "), QStringLiteral("\t")).toUtf8() + "\r\n";
-    QTest::newRow("another program's fields, written as cards") << fields << true;
+    QTest::newRow("another program's fields, a deck after its preview") << fields << true;
 }
 
-// A long file is copied, read and, when its fields become cards after the question, written
-// as cards off the interface thread; then the copy is listed, highlighted and open with those
-// cards, and its folder is remembered.
+// A long file is copied and read, or, when it holds another program's fields, read as a deck
+// and, after Return in its preview, written as cards, off the interface thread; then the new
+// dictionary is listed, highlighted and open with those cards, and its folder is remembered.
 void TestLongWork::aLongImportOpensItsCopy()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, asked);
+    QFETCH(bool, previewed);
     QVERIFY(bytes.size() >= LongWork::longFileBytes);
     const QStringList cards = BigDictionary::turned(200000, 0);
     WindowFixture fixture;
@@ -250,12 +250,17 @@ void TestLongWork::aLongImportOpensItsCopy()
     TFormVocadrill& window = fixture.startWith("A.txt", "a = 1\r\n");
     BoxWatcher boxes;
     importFile(window, picked);
+    if (previewed) {
+        DeckImport& import = window.FormOpenTxtDialog().deckImport();
+        QTRY_VERIFY_WITH_TIMEOUT(import.preview() && import.preview()->isActiveWindow(), 60000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(
         window.store().openFileName() == "Words.txt" && !QGuiApplication::overrideCursor(), 60000);
-    QCOMPARE(boxes.texts, asked ? QStringList{window.messageText("msMakeCards")} : QStringList());
+    QCOMPARE(boxes.texts, QStringList());
     QVERIFY(window.store().MyDictSL.lines() == cards);
     QVERIFY(fixture.read("Vocadrill/Words.txt") ==
-            (asked ? BigDictionary::fileBytes(cards) : bytes));
+            (previewed ? BigDictionary::fileBytes(cards) : bytes));
     QCOMPARE(selected(window), QString("Words"));
     QVERIFY(QFileInfo::exists(fixture.path("Data/TxtName.txt")));
 }

@@ -145,20 +145,20 @@ void TestTextImportDialog::fileThatIsNotTextIsRefused()
 
 void TestTextImportDialog::exportOfFieldsBecomesCards_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("copy");
-    const QByteArray exported = "cat\tкошка\r\ndog\tсобака\tpet\r\n";
-    QTest::newRow("Yes") << QMessageBox::Yes
-                         << QByteArray("\xEF\xBB\xBF"
-                                       "cat = кошка\r\ndog = собака // pet\r\n");
-    QTest::newRow("No") << QMessageBox::No << exported;
+    QTest::newRow("Return") << int(Qt::Key_Return)
+                            << QByteArray("\xEF\xBB\xBF"
+                                          "cat = кошка\r\ndog = собака // pet\r\n");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QByteArray();
 }
 
-// A tab-separated export is made into cards on Yes and copied as it is on No; the picked file
-// is never written.
+// A tab-separated export goes to the preview of a deck: Return writes its cards as a new
+// dictionary and opens it, Escape writes nothing; the picked file is never written.
 void TestTextImportDialog::exportOfFieldsBecomesCards()
 {
-    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, key);
+    QFETCH(QByteArray, copy);
     QTemporaryDir outside;
     const QString picked = outside.filePath("Export.tsv");
     const QByteArray exported = "cat\tкошка\r\ndog\tсобака\tpet\r\n";
@@ -170,14 +170,19 @@ void TestTextImportDialog::exportOfFieldsBecomesCards()
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Animals.txt", "cat = кошка\r\n");
     fakePicker(window.FormOpenTxtDialog(), {picked});
-    BoxWatcher boxes(answer);
+    BoxWatcher boxes;
     clickFromFile(window);
+    DeckImport& import = window.FormOpenTxtDialog().deckImport();
+    QTRY_VERIFY(import.preview() && import.preview()->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-    QCOMPARE(boxes.texts.first(), window.messageText("msMakeCards"));
-    QTEST(read(fixture.path("Vocadrill/Export.txt")), "copy");
+    const QString opened = fixture.path(copy.isEmpty() ? "Vocadrill/Animals.txt"
+                                                       : "Vocadrill/Export.txt");
+    QTRY_COMPARE(window.store().MyDictPath, opened);
+    QTRY_VERIFY(!import.preview());
+    QCOMPARE(read(fixture.path("Vocadrill/Export.txt")), copy);
     QCOMPARE(read(picked), exported);
-    QCOMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Export.txt"));
-    QCOMPARE(window.store().MyDictSL.count(), answer == QMessageBox::Yes ? 2 : 0);
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 void TestTextImportDialog::importThreeTimesOpensEachCopy()
