@@ -88,6 +88,7 @@ void ListViewer::copySelection() const
 void ListViewer::showLines(const QString& title, const QStringList& lines, const QString& count)
 {
     m_title->setText(title);
+    m_lines->setAccessibleName(title);
     m_model->setStringList(lines);
     m_lines->scrollToTop();
     m_count->setText(count);

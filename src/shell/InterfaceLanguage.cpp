@@ -268,6 +268,43 @@ constexpr Row addedRussianRows[] = {
     {"cannot delete the file", "не удаётся удалить файл"},
     {"cannot show the picture", "не удаётся показать рисунок"},
     {"cannot save the picture", "не удаётся сохранить рисунок"},
+    // The card screen as a screen reader says it.
+    {"Question: %1", "Вопрос: %1"},
+    {"Answer: %1", "Ответ: %1"},
+    {"Transcription: %1", "Транскрипция: %1"},
+    {"No card", "Карточки нет"},
+    {"%1, learnt", "%1, выучена"},
+    {"Both sides shown together: %1", "Обе стороны показаны вместе: %1"},
+    {"Question side: remembered in a row %1, shown %2",
+     "Сторона вопроса: вспомнена подряд %1, показана %2"},
+    {"Answer side: remembered in a row %1, shown %2",
+     "Сторона ответа: вспомнена подряд %1, показана %2"},
+    {"Question side: shown %1", "Сторона вопроса: показана %1"},
+    {"Answer side: shown %1", "Сторона ответа: показана %1"},
+    // The status line's fields as a screen reader names them.
+    {"Dictionary: %1", "Словарь: %1"},
+    {"Time since the start: %1", "Время с начала работы: %1"},
+    {"Cards in this dictionary: %1", "Карточек в этом словаре: %1"},
+    {"Cards learnt since the start: %1", "Карточек выучено с начала работы: %1"},
+    {"Cards learnt from this dictionary: %1", "Карточек выучено из этого словаря: %1"},
+    // Controls that show a sign or nothing, as a screen reader names them.
+    {"Help", "Справка"},
+    {"The question right to left", "Вопрос справа налево"},
+    {"Show the transcription", "Показывать транскрипцию"},
+    {"Colour of the counters", "Цвет счётчиков"},
+    {"Double-click to switch the colour of the counters",
+     "Двойной щелчок переключает цвет счётчиков"},
+    {"Close the program", "Закрыть программу"},
+    // The list of keys on the help screen.
+    {"Keys", "Клавиши"},
+    {"Every key of the window", "Все клавиши окна"},
+    {"Keys on the card screen", "Клавиши на экране карточек"},
+    {"Keys everywhere", "Клавиши везде"},
+    {"Tab, Shift+Tab — to the next or the previous control",
+     "Tab, Shift+Tab — к следующему или предыдущему элементу"},
+    {"Enter, Space — press the control with the focus", "Enter, Пробел — нажать элемент с фокусом"},
+    {"Escape — back: close the screen or panel on top",
+     "Escape — назад: закрыть верхний экран или панель"},
 };
 
 } // namespace
