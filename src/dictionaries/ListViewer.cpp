@@ -27,6 +27,8 @@ ListViewer::ListViewer(QWidget* parent) : QWidget(parent)
     m_model = new QStringListModel(this);
     m_lines = new QListView(this);
     m_lines->setObjectName(QStringLiteral("Memo1"));
+    // Named by the title of the lines it shows.
+    m_lines->setAccessibleName(tr("List"));
     m_lines->setModel(m_model);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);

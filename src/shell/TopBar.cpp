@@ -4,6 +4,7 @@
 #include "widgets/ClickableText.h"
 #include "widgets/Operations.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -87,6 +88,8 @@ void TopBar::retranslate()
     for (int i = 0; i < 3; ++i)
         m_learning->setItemText(i, tr(modes[i]));
     m_caption->setText(tr("Auto"));
+    m_auto->setAccessibleName(tr("Auto"));
+    m_learning->view()->setAccessibleName(tr("Learning mode"));
     m_strip->setToolTip(AutoLamp::tip());
     m_caption->setToolTip(AutoLamp::tip());
     m_actions->setAccessibleName(tr(operationInfo(Operation::Actions).caption.english));
