@@ -289,6 +289,7 @@ constexpr Row addedRussianRows[] = {
     {"Cards learnt from this dictionary: %1", "Карточек выучено из этого словаря: %1"},
     // Controls that show a sign or nothing, as a screen reader names them.
     {"Help", "Справка"},
+    {"Card actions", "Действия с карточкой"},
     {"The question right to left", "Вопрос справа налево"},
     {"Show the transcription", "Показывать транскрипцию"},
     {"Colour of the counters", "Цвет счётчиков"},
@@ -306,6 +307,8 @@ constexpr Row addedRussianRows[] = {
     {"Transcription: text size", "Транскрипция: размер текста"},
     {"Transcription: text colour", "Транскрипция: цвет текста"},
     {"Background colour", "Цвет фона"},
+    {"Background picture %1", "Фоновый рисунок %1"},
+    {"Enter or Space takes it as the background", "Enter или Пробел делает его фоном"},
     // The list of keys on the help screen.
     {"Keys", "Клавиши"},
     {"Every key of the window", "Все клавиши окна"},

@@ -92,7 +92,7 @@ void TopBar::retranslate()
     m_learning->view()->setAccessibleName(tr("Learning mode"));
     m_strip->setToolTip(AutoLamp::tip());
     m_caption->setToolTip(AutoLamp::tip());
-    m_actions->setAccessibleName(tr(operationInfo(Operation::Actions).caption.english));
+    m_actions->setAccessibleName(tr("Card actions"));
     m_actions->setToolTip(tr(operationInfo(Operation::Actions).tip.english));
     m_help->setAccessibleName(tr("Help"));
     m_help->setToolTip(tr("Help and the interface language"));

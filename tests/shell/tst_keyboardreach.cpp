@@ -2,6 +2,7 @@
 #include "shell/InterfaceLanguage.h"
 #include "WindowFixture.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QtTest>
 
