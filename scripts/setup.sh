@@ -16,7 +16,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt
           # integration from qt6-declarative-dev. The speech service speaks Russian and the
           # other languages through its espeak-ng module.
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
-          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng)
+          speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
+          # The screen reader's view of the window in the tests: a private session bus, the
+          # accessibility registry and a client of it.
+          dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 source "$root/scripts/install-missing.sh"
 install_missing "${packages[@]}"
 

@@ -3,7 +3,7 @@
 #include "widgets/TiledPanel.h"
 
 // One of the view editor's six preset tiles: filled with its preset picture, tiled; a mouse
-// press on it offers that picture as the background.
+// press on it, or Enter or Space while it has the focus, offers that picture as the background.
 class PresetTile : public TiledPanel
 {
     Q_OBJECT
@@ -17,4 +17,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    int m_tile;
 };

@@ -4,6 +4,7 @@
 #include "appearance/SettingEdits.h"
 #include "widgets/ActionList.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,8 @@ void SettingsScreen::addPopup(QFormLayout* form, const Setting& setting)
     auto* caption = new QLabel(form->parentWidget());
     caption->setBuddy(box);
     m_labels.append({caption, setting.label});
+    // The box reads its value; its list is named by the label.
+    m_names.append({box->view(), setting.label});
     if (setting.tip) {
         m_tips.append({caption, setting.tip});
         m_tips.append({box, setting.tip});
@@ -388,6 +391,8 @@ void SettingsScreen::retranslate()
         button->setText(tr(text));
     for (const auto& [widget, tip] : std::as_const(m_tips))
         widget->setToolTip(tr(tip));
+    for (const auto& [widget, name] : std::as_const(m_names))
+        widget->setAccessibleName(tr(name));
 }
 
 void SettingsScreen::changeEvent(QEvent* event)

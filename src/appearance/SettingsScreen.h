@@ -107,5 +107,7 @@ private:
     QList<QPair<QLabel*, const char*>> m_labels;
     QList<QPair<QAbstractButton*, const char*>> m_buttons;
     QList<QPair<QWidget*, const char*>> m_tips;
+    // Controls named for a screen reader by a text of the table.
+    QList<QPair<QWidget*, const char*>> m_names;
     QList<const char*> m_pageTitles;
 };

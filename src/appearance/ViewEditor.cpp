@@ -353,4 +353,14 @@ void ViewEditor::retranslate()
 {
     m_fontHeading->setText(tr("Font"));
     m_backgroundHeading->setText(tr("Background"));
+    // The controls that show a letter or a colour, named for a screen reader.
+    m_qaBold->setAccessibleName(tr("Bold"));
+    m_qaItalic->setAccessibleName(tr("Italic"));
+    m_qaSize->setAccessibleName(tr("Text size"));
+    m_qaColour->setAccessibleName(tr("Text colour"));
+    m_tBold->setAccessibleName(tr("Transcription: bold"));
+    m_tItalic->setAccessibleName(tr("Transcription: italic"));
+    m_tSize->setAccessibleName(tr("Transcription: text size"));
+    m_tColour->setAccessibleName(tr("Transcription: text colour"));
+    m_backgroundColour->setAccessibleName(tr("Background colour"));
 }

@@ -1,5 +1,6 @@
 #include "cardscreen/CardScreen.h"
 
+#include "cardscreen/SpokenCard.h"
 #include "cardscreen/TextFit.h"
 #include "engine/CardDisplay.h"
 #include "settings/Backgrounds.h"
@@ -87,6 +88,7 @@ CardScreen::CardScreen(QWidget* parent) : QWidget(parent)
     SetView(defaultDataRecord().Views[0]);
     m_question->installEventFilter(this);
     m_answer->installEventFilter(this);
+    updateSpoken();
 }
 
 // A text fills its scroll area, which is see-through and has no frame; fitText says whether it
@@ -124,6 +126,8 @@ void CardScreen::showCard(const CardView& view)
     palette.setColor(QPalette::WindowText, colourOf(view.indicatorColor));
     m_indicator->setPalette(palette);
     fitTexts();
+    m_view = view;
+    updateSpoken();
 }
 
 void CardScreen::setGuide(const QString& text)
@@ -134,6 +138,7 @@ void CardScreen::setGuide(const QString& text)
     // Placed at once, so that what avoids the guidance knows where it is.
     layout()->activate();
     emit textsChanged();
+    updateSpoken();
 }
 
 QRegion CardScreen::drawnTexts() const
@@ -267,6 +272,24 @@ bool CardScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize && (watched == m_question || watched == m_answer))
         fitTexts();
     return QWidget::eventFilter(watched, event);
+}
+
+void CardScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateSpoken();
+    QWidget::changeEvent(event);
+}
+
+void CardScreen::updateSpoken()
+{
+    const QString card = SpokenCard::card(m_view, m_guide->text());
+    const QString counters = SpokenCard::counters(m_view);
+    if (card == m_spokenCard && counters == m_spokenCounters)
+        return;
+    m_spokenCard = card;
+    m_spokenCounters = counters;
+    emit spokenChanged();
 }
 
 void CardScreen::applyFont(TextLook& text, double size, quint32 colour, quint8 styles)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/CardDisplay.h"
+
 #include <QWidget>
 
 class QLabel;
 class QScrollArea;
 class TiledPanel;
-struct CardView;
 struct TView;
 
 // The card screen: the question half over the answer half, each with its fill, and the texts
@@ -38,14 +39,22 @@ public:
     // smaller than SmallestTextPixels or too large for its half is not taken.
     void scaleFonts(double factor);
 
+    // The screen in words, in the interface language: the card on it (or the guidance), and
+    // what its counters mean (empty while the indicator is hidden).
+    QString spokenCard() const { return m_spokenCard; }
+    QString spokenCounters() const { return m_spokenCounters; }
+
     static constexpr double SmallestTextPixels = 12;
 
 signals:
     // The texts were drawn anew: another card or side, another size, or the guidance.
     void textsChanged();
+    // The screen in words changed: another card, side, counters, guidance or language.
+    void spokenChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // A text of the card: its label, in a scroll area that fills the text's room, and the
@@ -62,6 +71,7 @@ private:
     bool zoomKeepsTextsReadable(double factor) const;
     void applyFont(TextLook& text, double size, quint32 colour, quint8 styles);
     static quint8 stylesOf(const QFont& font);
+    void updateSpoken();
 
     TiledPanel* m_question;
     TiledPanel* m_answer;
@@ -70,4 +80,7 @@ private:
     TextLook m_textPhonetic;
     QLabel* m_indicator;
     QLabel* m_guide;
+    CardView m_view;
+    QString m_spokenCard;
+    QString m_spokenCounters;
 };

@@ -258,6 +258,14 @@ bool CardScreenInput::learningKey(const QKeyEvent& key)
     return true;
 }
 
+void CardScreenInput::runLearningCommand(Operation id)
+{
+    if (m_cbAuto.isChecked())
+        stopAutomatic();
+    else if (!m_covered())
+        m_actions.execute(id);
+}
+
 void CardScreenInput::stopAutomatic()
 {
     m_cbAuto.setChecked(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardscreen/TapZones.h"
+#include "widgets/Operations.h"
 
 #include <QList>
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     static constexpr double PinchUnits = 1000;
 
     CardScreenInput(const Parts& parts, QObject* parent);
+
+    // A learning command as its key runs it: while automatic mode is on it only stops it, and
+    // while a panel covers the card it does nothing.
+    void runLearningCommand(Operation id);
 
     // The expiry of tmUp: the pending tap acts, unless tmGesture was restarted meanwhile.
     void tmUpTimer();

@@ -1,5 +1,7 @@
 #include "cardscreen/GestureLayer.h"
 
+#include "cardscreen/CardScreen.h"
+#include "cardscreen/CardScreenAccessible.h"
 #include "widgets/AutoLamp.h"
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 
 GestureLayer::GestureLayer(QWidget* parent) : QWidget(parent)
 {
+    CardScreenAccessible::install();
     setObjectName(QStringLiteral("recGestures"));
     cbRightToLeft = new QCheckBox(QStringLiteral("RTL"), this);
     cbRightToLeft->setObjectName(QStringLiteral("cbRightToLeft"));
@@ -25,6 +28,25 @@ GestureLayer::GestureLayer(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     btIndicatorColor->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     btIndicatorColor->hide();
+    retranslate();
+}
+
+// The check boxes show signs, and the button over the indicator nothing: their names say what
+// they are.
+void GestureLayer::retranslate()
+{
+    cbRightToLeft->setAccessibleName(tr("The question right to left"));
+    cbPhonetic->setAccessibleName(tr("Show the transcription"));
+    btIndicatorColor->setAccessibleName(tr("Colour of the counters"));
+    btIndicatorColor->setAccessibleDescription(
+        tr("Double-click to switch the colour of the counters"));
+}
+
+void GestureLayer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void GestureLayer::followIndicator(QWidget* indicator)
@@ -40,6 +62,20 @@ void GestureLayer::uncover(const QList<QWidget*>& scrollBars)
     for (QWidget* bar : scrollBars)
         watchPlaceOf(bar);
     followCardScreen();
+}
+
+void GestureLayer::speakFor(const CardScreen* card, std::function<void(Operation)> command)
+{
+    m_card = card;
+    m_command = std::move(command);
+    connect(card, &CardScreen::spokenChanged, this,
+            [this] { CardScreenAccessible::announceChange(this); });
+}
+
+void GestureLayer::runCommand(Operation id) const
+{
+    if (m_command)
+        m_command(id);
 }
 
 // A widget of the card screen moves with its parents up to the card screen, which full-screen

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "widgets/Operations.h"
+
 #include <QWidget>
 
+#include <functional>
+
 class AutoLamp;
+class CardScreen;
 class QCheckBox;
 class QPushButton;
 
@@ -22,6 +27,12 @@ public:
     // These scroll bars of the card texts are left out of the layer wherever the card screen
     // shows them, so that they take the pointer themselves.
     void uncover(const QList<QWidget*>& scrollBars);
+    // The layer has the keys while learning, so it is what assistive technology reads: the card
+    // screen under it in words, told again whenever they change, and the learning commands,
+    // which it runs through `command` as their keys do.
+    void speakFor(const CardScreen* card, std::function<void(Operation)> command);
+    const CardScreen* spokenCard() const { return m_card; }
+    void runCommand(Operation id) const;
 
     QCheckBox* cbRightToLeft;
     QCheckBox* cbPhonetic;
@@ -29,11 +40,13 @@ public:
     QPushButton* btIndicatorColor;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void retranslate();
     void watchPlaceOf(QWidget* widget);
     QRect placeOf(const QWidget* widget) const;
     void followCardScreen();
@@ -42,4 +55,6 @@ private:
 
     QWidget* m_indicator = nullptr;
     QList<QWidget*> m_scrollBars;
+    const CardScreen* m_card = nullptr;
+    std::function<void(Operation)> m_command;
 };

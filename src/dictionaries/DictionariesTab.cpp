@@ -64,6 +64,7 @@ DictionariesTab::DictionariesTab(ActionList& actions, QWidget* parent)
 
 void DictionariesTab::retranslate()
 {
+    m_list->setAccessibleName(tr("Dictionaries"));
     for (const auto& [button, id] : std::as_const(m_buttons))
         button->setText(m_actions.action(id)->text());
     // "Learnt Today" reads "Learnt Now" on its button.

@@ -27,6 +27,8 @@ ListViewer::ListViewer(QWidget* parent) : QWidget(parent)
     m_model = new QStringListModel(this);
     m_lines = new QListView(this);
     m_lines->setObjectName(QStringLiteral("Memo1"));
+    // Named by the title of the lines it shows.
+    m_lines->setAccessibleName(tr("List"));
     m_lines->setModel(m_model);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -88,6 +90,7 @@ void ListViewer::copySelection() const
 void ListViewer::showLines(const QString& title, const QStringList& lines, const QString& count)
 {
     m_title->setText(title);
+    m_lines->setAccessibleName(title);
     m_model->setStringList(lines);
     m_lines->scrollToTop();
     m_count->setText(count);

@@ -166,10 +166,20 @@ void CardDisplay::DoIndicator()
     m_view.indicatorColor =
         currentView(m_record).WhiteIndicator ? LightIndicatorColor : DimIndicatorColor;
 
+    m_view.counts = {.rememberedQ = card.YesQ,
+                     .shownQ = card.ShownQ,
+                     .learntQ = card.DoneQ,
+                     .rememberedA = card.YesA,
+                     .shownA = card.ShownA,
+                     .learntA = card.DoneA,
+                     .shownTogether = card.ShownQA};
     if (orderOf(settings()) == SideOrder::Simultaneously) {
+        m_view.counts.form = IndicatorCounts::Form::Together;
         m_view.TextIndicator = numberOrEmpty(card.ShownQA);
         return;
     }
+    if (m_automatic.isOn())
+        m_view.counts.form = IndicatorCounts::Form::Automatic;
     QString left;
     QString right;
     if (m_automatic.isOn()) {

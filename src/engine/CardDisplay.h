@@ -11,6 +11,29 @@ class ShownCards;
 struct DataRecord;
 struct TSettings;
 
+// The counters the indicator shows, as numbers, for a reader that says what each one means.
+struct IndicatorCounts
+{
+    // Manual: the run of successes and the shows of each side; automatic: the shows of each
+    // side; order Simultaneously: the double shows.
+    enum class Form
+    {
+        Manual,
+        Automatic,
+        Together,
+    };
+    Form form = Form::Manual;
+    qint32 rememberedQ = 0;
+    qint32 shownQ = 0;
+    bool learntQ = false;
+    qint32 rememberedA = 0;
+    qint32 shownA = 0;
+    bool learntA = false;
+    qint32 shownTogether = 0;
+
+    bool operator==(const IndicatorCounts&) const = default;
+};
+
 // What the card screen shows; the window draws it and nothing else.
 struct CardView
 {
@@ -18,6 +41,7 @@ struct CardView
     QString TextAnswer;
     QString TextPhonetic;
     QString TextIndicator;
+    IndicatorCounts counts;
     bool indicatorVisible = false;
     QRgb indicatorColor = 0;
     // The check boxes cbRightToLeft and cbPhonetic on the card screen.

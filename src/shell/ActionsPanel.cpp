@@ -18,7 +18,8 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
         "#recActions { background: #2b3a4a; border: 3px solid #d8dde3; }"
         "ClickableText { background: #f4f1ea; color: #1d2733; border: 1px solid #9aa6b2;"
         " border-radius: 6px; padding: 2px 6px; }"
-        "ClickableText:hover { background: #ffffff; }"));
+        "ClickableText:hover { background: #ffffff; }"
+        "ClickableText:focus { border: 3px solid #1d6fd6; }"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(9, 9, 9, 9);
@@ -76,6 +77,15 @@ ClickableText* ActionsPanel::tile(const QString& objectName, Operation id)
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Chosen by the keyboard, a tile acts at once: the double click guards only against a stray
+    // tap.
+    text->setPressable(true);
+    connect(text, &ClickableText::activated, this, [this, id] {
+        if (operationInfo(id).tile == TilePress::Release)
+            m_actions.execute(id);
+        else
+            m_actions.runHandler(id);
+    });
     switch (operationInfo(id).tile) {
     case TilePress::DoubleClick:
         // The wait starts at each press, as the system's double click is timed from press to

@@ -104,6 +104,8 @@ void CardEditor::retranslate()
         cancel->setText(tr("Cancel"));
     m_title->setText(m_purpose == Purpose::New ? tr("New card") : tr("Edit card"));
     m_memo->setPlaceholderText(tr("question = answer // comment [transcription]"));
+    m_memo->setAccessibleName(m_title->text());
+    m_memo->setAccessibleDescription(m_memo->placeholderText());
     const QString caption = m_actions.action(confirmOperation())->text();
     for (QPushButton* button : std::as_const(m_confirmButtons))
         button->setText(caption);

@@ -302,7 +302,7 @@ void DictionaryCommands::deleteOpenDictionary()
     showDictionaries(m_parts.store.LoadDictionaries());
     store.MyDictSL.BeginUpdate();
     store.MyDictSL.clear();
-    m_parts.status.TextLearnt->setText(QStringLiteral("0"));
+    m_parts.status.setValue(m_parts.status.TextLearnt, QStringLiteral("0"));
     store.MyDictSL.EndUpdate();
     m_parts.engine.ClearAll();
     m_parts.engine.setCurrentLine(QString());

@@ -62,6 +62,16 @@ FarewellPanel::FarewellPanel(QWidget* parent) : QWidget(parent)
     connect(m_back, &ClickableText::pressed, this, &FarewellPanel::backRequested);
     connect(name, &ClickableText::clicked, this, &FarewellPanel::linkRequested);
     connect(m_link, &ClickableText::clicked, this, &FarewellPanel::linkRequested);
+    // The keyboard reaches the texts that act, in reading order.
+    for (ClickableText* pressable : {m_back, m_link, m_goodbye})
+        pressable->setPressable(true);
+    connect(m_back, &ClickableText::activated, this, &FarewellPanel::backRequested);
+    connect(m_link, &ClickableText::activated, this, &FarewellPanel::linkRequested);
+    connect(m_goodbye, &ClickableText::activated, this, &FarewellPanel::closeRequested);
+    setTabOrder(m_back, close);
+    setTabOrder(close, m_link);
+    setTabOrder(m_link, m_goodbye);
+    m_close = close;
     retranslate();
 }
 
@@ -71,6 +81,7 @@ void FarewellPanel::retranslate()
     m_method->setText(tr("By our method!"));
     m_link->setText(tr("The Vocadrill manual"));
     m_goodbye->setText(tr("Goodbye"));
+    m_close->setAccessibleName(tr("Close the program"));
 }
 
 void FarewellPanel::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ClickableText;
+class QPushButton;
 
 // The farewell panel the back step shows on the card screen: it names the program and its
 // manual, and closes the program or goes back.
@@ -29,4 +30,5 @@ private:
     ClickableText* m_back;
     ClickableText* m_link;
     ClickableText* m_goodbye;
+    QPushButton* m_close = nullptr;
 };

@@ -464,6 +464,8 @@ void TFormVocadrill::connectState()
                              m_parts.tmGesture, m_parts.tmWaitAfterZoom, *m_parts.card, currentView,
                              [this] { return m_layers->panelOpen(); }},
                             this);
+    m_parts.gestures->speakFor(m_parts.card,
+                               [input](Operation id) { input->runLearningCommand(id); });
     connect(input, &CardScreenInput::textsZoomed, m_parts.saveScheduler,
             [this] { m_parts.saveScheduler->changed(); });
     // A zoom on the view editor's previews holds back taps and gesture actions, as one on the

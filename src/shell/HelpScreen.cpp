@@ -3,6 +3,7 @@
 #include "cards/FileError.h"
 #include "cards/TextFile.h"
 #include "shell/InterfaceLanguage.h"
+#include "shell/KeysList.h"
 #include "widgets/ClickableText.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ ClickableText* makeText(const char* name, QWidget* parent, qreal pointSize = 14)
     auto* text = new ClickableText(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setCursor(Qt::PointingHandCursor);
+    text->setPressable(true);
     QFont font = text->font();
     font.setPointSizeF(pointSize);
     text->setFont(font);
@@ -29,7 +31,8 @@ ClickableText* makeText(const char* name, QWidget* parent, qreal pointSize = 14)
 HelpScreen::HelpScreen(QWidget* parent)
     : QWidget(parent), m_title(makeText("TextVocadrill", this, 16)),
       m_back(makeText("TextHelpBack", this)), m_bottomBack(makeText("Text1", this)),
-      m_site(makeText("TextHelpSite", this)), m_memo(new QPlainTextEdit(this))
+      m_site(makeText("TextHelpSite", this)), m_keys(makeText("TextHelpKeys", this)),
+      m_memo(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("recHelp"));
     setAutoFillBackground(true);
@@ -38,6 +41,9 @@ HelpScreen::HelpScreen(QWidget* parent)
     ClickableText* russian = makeText("TextRu", this);
     english->setText(InterfaceLanguage::English);
     russian->setText(InterfaceLanguage::Russian);
+    // Each language is named in itself, whichever is selected.
+    english->setAccessibleName(QStringLiteral("English"));
+    russian->setAccessibleName(QStringLiteral("Русский"));
 
     m_memo->setObjectName(QStringLiteral("MemoHelp"));
     m_memo->setReadOnly(true);
@@ -62,6 +68,8 @@ HelpScreen::HelpScreen(QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_site);
+    bottom->addSpacing(24);
+    bottom->addWidget(m_keys);
     bottom->addStretch();
     bottom->addWidget(m_bottomBack);
 
@@ -70,17 +78,28 @@ HelpScreen::HelpScreen(QWidget* parent)
     layout->addLayout(memo, 1);
     layout->addLayout(bottom);
 
-    connect(english, &ClickableText::clicked, this,
-            [this] { emit languageChosen(InterfaceLanguage::English); });
-    connect(russian, &ClickableText::clicked, this,
-            [this] { emit languageChosen(InterfaceLanguage::Russian); });
-    connect(m_title, &ClickableText::clicked, this, &HelpScreen::siteClicked);
-    connect(m_site, &ClickableText::clicked, this, &HelpScreen::siteClicked);
+    // The keys go through it in reading order.
+    const QList<QWidget*> readingOrder{m_title, english, russian, m_back,
+                                       m_memo,  m_site,  m_keys,  m_bottomBack};
+    for (qsizetype i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+
+    const auto onClick = [this](ClickableText* text, auto slot) {
+        connect(text, &ClickableText::clicked, this, slot);
+        connect(text, &ClickableText::activated, this, slot);
+    };
+    onClick(english, [this] { emit languageChosen(InterfaceLanguage::English); });
+    onClick(russian, [this] { emit languageChosen(InterfaceLanguage::Russian); });
+    onClick(m_title, [this] { emit siteClicked(); });
+    onClick(m_site, [this] { emit siteClicked(); });
+    onClick(m_keys, [this] { showKeys(); });
     for (ClickableText* back : {m_back, m_bottomBack}) {
-        connect(back, &ClickableText::released, this, [this] {
+        const auto goBack = [this] {
             hide();
             emit backClicked();
-        });
+        };
+        connect(back, &ClickableText::released, this, goBack);
+        connect(back, &ClickableText::activated, this, goBack);
     }
 
     retranslate();
@@ -117,6 +136,14 @@ void HelpScreen::retranslate()
     m_back->setText(tr("Back"));
     m_bottomBack->setText(tr("Back"));
     m_site->setText(tr("Site"));
+    m_keys->setText(tr("Keys"));
+    m_memo->setAccessibleName(tr("Help"));
+    m_keys->setToolTip(tr("Every key of the window"));
+}
+
+void HelpScreen::showKeys()
+{
+    m_memo->setPlainText(keysList());
 }
 
 void HelpScreen::loadHelp(bool russian)

@@ -24,6 +24,8 @@ public:
     // Shows the screen above its siblings and loads the help file of the language afresh. A file
     // that cannot be read leaves a short note naming it in place of the help text.
     void showHelp(bool russian);
+    // Shows the list of every key in place of the help text.
+    void showKeys();
 
 signals:
     // "En" or "Ru" was clicked.
@@ -44,6 +46,7 @@ private:
     ClickableText* m_back;
     ClickableText* m_bottomBack;
     ClickableText* m_site;
+    ClickableText* m_keys;
     QPlainTextEdit* m_memo;
     QString m_russianPath;
     QString m_englishPath;

@@ -41,6 +41,32 @@ void StatusLine::retranslate()
     TextMyDictSL->setToolTip(tr("Cards in this dictionary"));
     TextLearntToday->setToolTip(tr("Cards learnt since the start"));
     TextLearnt->setToolTip(tr("Cards learnt from this dictionary; double-click to reset"));
+    for (ClickableText* field : {TextDict, TextTime, TextMyDictSL, TextLearntToday, TextLearnt})
+        nameField(field);
+}
+
+void StatusLine::setValue(ClickableText* field, const QString& value)
+{
+    field->setText(value);
+    nameField(field);
+}
+
+// A name is set only when it changes: each new name is announced.
+void StatusLine::nameField(ClickableText* field)
+{
+    QString name;
+    if (field == TextDict)
+        name = tr("Dictionary: %1").arg(field->text());
+    else if (field == TextTime)
+        name = tr("Time since the start: %1").arg(field->text().left(5));
+    else if (field == TextMyDictSL)
+        name = tr("Cards in this dictionary: %1").arg(field->text());
+    else if (field == TextLearntToday)
+        name = tr("Cards learnt since the start: %1").arg(field->text());
+    else
+        name = tr("Cards learnt from this dictionary: %1").arg(field->text());
+    if (field->accessibleName() != name)
+        field->setAccessibleName(name);
 }
 
 void StatusLine::changeEvent(QEvent* event)

@@ -19,9 +19,14 @@ public:
     ClickableText* TextLearntToday;
     ClickableText* TextLearnt;
 
+    // Shows a field's value and names the field by its meaning and value, for a screen reader;
+    // the clock is named by its hours and minutes, so that it is not announced every second.
+    void setValue(ClickableText* field, const QString& value);
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
+    void nameField(ClickableText* field);
 };

@@ -17,12 +17,14 @@ StatusLineFeed::StatusLineFeed(const Parts& parts, QObject* parent)
     const DictionaryStore* store = &m_parts.store;
     StatusLine* status = &m_parts.status;
     connect(store, &DictionaryStore::countersChanged, this, &StatusLineFeed::EditOnChangeChange);
-    connect(store, &DictionaryStore::learntNumberChanged, this,
-            [status](qint32 number) { status->TextLearnt->setText(QString::number(number)); });
+    connect(store, &DictionaryStore::learntNumberChanged, this, [status](qint32 number) {
+        status->setValue(status->TextLearnt, QString::number(number));
+    });
     connect(store, &DictionaryStore::formChanged, this, &StatusLineFeed::tellFormChange);
     EditOnChangeChange();
-    status->TextLearnt->setText(QString::number(store->LearntNumber));
-    connect(m_clock, &SessionClock::textTimeChanged, status->TextTime, &QLabel::setText);
+    status->setValue(status->TextLearnt, QString::number(store->LearntNumber));
+    connect(m_clock, &SessionClock::textTimeChanged, status,
+            [status](const QString& time) { status->setValue(status->TextTime, time); });
     m_clock->start();
     // Once the window shows.
     QMetaObject::invokeMethod(this, &StatusLineFeed::tellKeptFormChange, Qt::QueuedConnection);
@@ -31,9 +33,10 @@ StatusLineFeed::StatusLineFeed(const Parts& parts, QObject* parent)
 void StatusLineFeed::EditOnChangeChange()
 {
     const DictionaryStore::Counters counters = m_parts.store.counters();
-    m_parts.status.TextLearntToday->setText(QString::number(counters.learntToday));
-    m_parts.status.TextDict->setText(counters.dictName);
-    m_parts.status.TextMyDictSL->setText(QString::number(counters.lines));
+    StatusLine& status = m_parts.status;
+    status.setValue(status.TextLearntToday, QString::number(counters.learntToday));
+    status.setValue(status.TextDict, counters.dictName);
+    status.setValue(status.TextMyDictSL, QString::number(counters.lines));
 }
 
 void StatusLineFeed::tellFormChange(const DictionaryStore::FormChange& change)

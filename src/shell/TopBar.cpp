@@ -4,6 +4,7 @@
 #include "widgets/ClickableText.h"
 #include "widgets/Operations.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -55,6 +56,8 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent)
     m_strip->installEventFilter(this);
     connect(m_lamp, &AutoLamp::pressed, this, &TopBar::autoStripPressed);
     connect(m_caption, &ClickableText::pressed, this, &TopBar::autoStripPressed);
+    m_caption->setPressable(true);
+    connect(m_caption, &ClickableText::activated, this, &TopBar::autoStripPressed);
     layout->addWidget(m_strip, 1);
     // The strip and the actions button keep their places while another tab hides them.
     QSizePolicy kept = m_strip->sizePolicy();
@@ -72,8 +75,8 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_help);
     // A click on the bar leaves the keys where they were, with the card screen as a rule: a
     // mode list holding them would switch the mode on an arrow key, a button would be pressed
-    // again by Space. Tab still reaches all three.
-    for (QWidget* control : QList<QWidget*>{m_learning, m_actions, m_help})
+    // again by Space. Tab still reaches them all.
+    for (QWidget* control : QList<QWidget*>{m_learning, m_caption, m_actions, m_help})
         control->setFocusPolicy(Qt::TabFocus);
     retranslate();
 }
@@ -85,8 +88,13 @@ void TopBar::retranslate()
     for (int i = 0; i < 3; ++i)
         m_learning->setItemText(i, tr(modes[i]));
     m_caption->setText(tr("Auto"));
+    m_auto->setAccessibleName(tr("Auto"));
+    m_learning->view()->setAccessibleName(tr("Learning mode"));
     m_strip->setToolTip(AutoLamp::tip());
+    m_caption->setToolTip(AutoLamp::tip());
+    m_actions->setAccessibleName(tr("Card actions"));
     m_actions->setToolTip(tr(operationInfo(Operation::Actions).tip.english));
+    m_help->setAccessibleName(tr("Help"));
     m_help->setToolTip(tr("Help and the interface language"));
 }
 

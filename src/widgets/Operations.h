@@ -95,6 +95,9 @@ struct OperationInfo
     TilePress tile = TilePress::Click;
     // The objectName of its button on the Dictionaries tab, or null.
     const char* dictionariesButton = nullptr;
+    // Assistive technology may run it on the card screen, as an action named by its English
+    // caption.
+    bool cardScreenAction = false;
 };
 
 // Every operation, in the order of the enum.

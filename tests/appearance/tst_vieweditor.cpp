@@ -1,8 +1,9 @@
-#include "settings/SettingsRecord.h"
 #include "appearance/ViewEditor.h"
+#include "settings/SettingsRecord.h"
 #include "widgets/ActionList.h"
 #include "widgets/TiledPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGestureEvent>
 #include <QLabel>
@@ -42,6 +43,8 @@ private slots:
     void backgroundFromTheHalf();
     void zoomSteps_data();
     void zoomSteps();
+    void presetTileByKeyboard_data();
+    void presetTileByKeyboard();
 
 private:
     QLabel* text(const char* name) { return m_editor->findChild<QLabel*>(name); }
@@ -68,6 +71,35 @@ void TestViewEditor::init()
 void TestViewEditor::cleanup()
 {
     m_window.reset();
+}
+
+void TestViewEditor::presetTileByKeyboard_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// A preset tile reached by Tab is taken as the background by Enter or Space, as by a press.
+void TestViewEditor::presetTileByKeyboard()
+{
+    QFETCH(int, pressed);
+    m_editor->setHalf(ScreenHalf::Top);
+    m_half->setFill(TiledPanel::Fill::Colour);
+    m_editor->TopBottom(*m_half, look(44, 37, 30));
+    auto* preview = m_editor->findChild<TiledPanel*>("recView");
+    QCOMPARE(preview->fill(), TiledPanel::Fill::Colour);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_editor->findChild<QWidget*>("recFromFile")->setFocus();
+    for (int step = 0; step < 20 && QApplication::focusWidget()->objectName() != "rec03"; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("rec03"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(pressed));
+    QCOMPARE(preview->fill(), TiledPanel::Fill::Picture);
+    QCOMPARE(preview->picture().toImage(),
+             m_editor->findChild<TiledPanel*>("rec03")->picture().toImage());
 }
 
 void TestViewEditor::halves_data()

@@ -6,7 +6,7 @@ set -euo pipefail
 
 src=$1
 tests=$2
-kinds=(faults layers scenarios smoke soak bundle fixtures)
+kinds=(faults layers scenarios smoke soak bundle fixtures accessibility)
 status=0
 for dir in "$tests"/*/; do
     name=$(basename "$dir")

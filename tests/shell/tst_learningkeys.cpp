@@ -74,6 +74,7 @@ void TestLearningKeys::keyRunsItsAction_data()
     row("F11", Qt::Key_F11, {"FullScreen0"});
     row("F2", Qt::Key_F2, {"Edit0"});
     row("S", Qt::Key_S, {"Say0"});
+    row("N", Qt::Key_N, {"New0"});
     row("Delete deletes nothing", Qt::Key_Delete, {});
     row("Backspace deletes nothing", Qt::Key_Backspace, {});
     row("a letter", Qt::Key_A, {});
