@@ -31,6 +31,8 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent)
     TextMyDictSL = field(this, layout, "TextMyDictSL", QStringLiteral("0"), 1);
     TextLearntToday = field(this, layout, "TextLearntToday", QStringLiteral("0"), 1);
     TextLearnt = field(this, layout, "TextLearnt", QStringLiteral("0"), 1);
+    TextDue = field(this, layout, "TextDue", QString(), 1);
+    TextDue->hide();
     retranslate();
 }
 
@@ -41,6 +43,8 @@ void StatusLine::retranslate()
     TextMyDictSL->setToolTip(tr("Cards in this dictionary"));
     TextLearntToday->setToolTip(tr("Cards learnt since the start"));
     TextLearnt->setToolTip(tr("Cards learnt from this dictionary; double-click to reset"));
+    TextDue->setToolTip(
+        tr("Learnt cards of this dictionary due for review today; click to review them"));
 }
 
 void StatusLine::changeEvent(QEvent* event)
