@@ -35,12 +35,14 @@ double decay()
 // The factor that makes the curve pass 0.9 after a stability's days.
 double factor()
 {
-    return round8(std::exp(std::log(0.9) / decay()) - 1);
+    static const double value = round8(std::exp(std::log(0.9) / decay()) - 1);
+    return value;
 }
 
 double intervalModifier()
 {
-    return round8((std::pow(desiredRetention, 1 / decay()) - 1) / factor());
+    static const double value = round8((std::pow(desiredRetention, 1 / decay()) - 1) / factor());
+    return value;
 }
 
 double forgettingCurve(double days, double stability)
@@ -55,7 +57,13 @@ int grade(Rating rating)
 
 double initialDifficulty(Rating rating)
 {
-    return round8(w[4] - std::exp((grade(rating) - 1) * w[5]) + 1);
+    static const std::array<double, 4> values = [] {
+        std::array<double, 4> d{};
+        for (int g = 1; g <= 4; ++g)
+            d[g - 1] = round8(w[4] - std::exp((g - 1) * w[5]) + 1);
+        return d;
+    }();
+    return values[grade(rating) - 1];
 }
 
 Memory initialMemory(Rating rating)
@@ -129,12 +137,21 @@ State next(const State& state, QDate day, Rating rating)
     return {memories[chosen], intervals[chosen], day, day.addDays(intervals[chosen])};
 }
 
+// Only the memory of a review carries on to the next one, so all but the last review take the
+// memory of their own rating alone, not the intervals of all four.
 State replay(const QList<Review>& reviews)
 {
+    if (reviews.isEmpty())
+        return {};
     State state;
-    for (const Review& review : reviews)
-        state = next(state, review.day, review.rating);
-    return state;
+    for (qsizetype i = 0; i + 1 < reviews.size(); ++i) {
+        const QDate day =
+            state.lastReview.isValid() ? std::max(reviews[i].day, state.lastReview) : reviews[i].day;
+        const int days = state.lastReview.isValid() ? int(state.lastReview.daysTo(day)) : 0;
+        state.memory = nextMemory(state, days, reviews[i].rating);
+        state.lastReview = day;
+    }
+    return next(state, reviews.last().day, reviews.last().rating);
 }
 
 double retrievability(const State& state, QDate day)

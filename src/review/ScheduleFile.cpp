@@ -20,12 +20,38 @@ QString reviewText(const Review& review)
     return review.day.toString(Qt::ISODate) + u':' + rating;
 }
 
+// The number of count digits at from, or -1 when one is not a digit.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// A day as the file writes it, 2026-12-10; read by hand, as a long schedule has many.
+QDate readDay(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
 bool readReview(QStringView field, Review& review)
 {
     const qsizetype colon = field.indexOf(u':');
     if (colon < 0)
         return false;
-    review.day = QDate::fromString(field.left(colon).toString(), Qt::ISODate);
+    review.day = readDay(field.left(colon));
     const QStringView rating = field.mid(colon + 1);
     if (!review.day.isValid())
         return false;
@@ -74,8 +100,10 @@ ScheduledCards fromLines(const QStringList& lines, qsizetype* unread)
 {
     ScheduledCards cards;
     qsizetype notRead = 0;
+    // The cards of one dictionary share its name.
+    QString dictionary;
     for (const QString& line : lines) {
-        if (line.trimmed().isEmpty())
+        if (QStringView(line).trimmed().isEmpty())
             continue;
         const qsizetype first = line.indexOf(u'\t');
         const qsizetype last = line.lastIndexOf(u'\t');
@@ -85,8 +113,15 @@ ScheduledCards fromLines(const QStringList& lines, qsizetype* unread)
             ++notRead;
             continue;
         }
-        cards.insert({line.left(first), line.mid(first + 1, last - first - 1)},
-                     {reviews, replay(reviews)});
+        if (QStringView(line).left(first) != dictionary)
+            dictionary = line.left(first);
+        const ScheduleKey key{dictionary, line.mid(first + 1, last - first - 1)};
+        const ScheduledCard card{reviews, replay(reviews)};
+        // The file is written in the order of the keys: each card goes at the end.
+        if (cards.isEmpty() || cards.lastKey() < key)
+            cards.insert(cards.cend(), key, card);
+        else
+            cards.insert(key, card);
     }
     if (unread)
         *unread = notRead;
