@@ -1,11 +1,14 @@
 // The whole program process from start to the first card on screen, against the same program
-// starting with an empty data folder and then opening the same dictionary; and its peak memory
-// with a large dictionary open, against an empty start.
+// starting with an empty data folder and then opening the same dictionary; the same start with
+// 100,000 cards scheduled for review, against the start without them; and its peak memory with a
+// large dictionary open, against an empty start.
 
 #include "BenchTable.h"
 #include "cards/DictionaryStore.h"
 #include "cards/TextFile.h"
 #include "DataFolder.h"
+#include "review/ScheduleFile.h"
+#include "ScheduleWorkload.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -35,7 +38,8 @@ std::unique_ptr<DataFolder> makeFolder(const QString& dictionary, const QString&
     return folder;
 }
 
-// The folders: empty; the 100k dictionary with the 100k phonetic table; the same with cards
+// The folders: empty; the 100k dictionary with the 100k phonetic table; the same with 100,000 of
+// its cards scheduled for review ("100k_scheduled"); the same with cards
 // that carry no transcription of their own ("plain/" holds such a dictionary), so the first
 // card needs the phonetic table's index; the 1M dictionary. A name ending in "_closed" is the
 // same folder with no dictionary to reopen, for the floor's open.
@@ -48,7 +52,12 @@ const DataFolder& folder(const std::string& name)
         const bool reopen = !name.ends_with("_closed");
         if (name == "empty")
             folder = makeFolder({}, {}, false);
-        else if (name.starts_with("100k_plain"))
+        else if (name == "100k_scheduled") {
+            folder = makeFolder(QStringLiteral("big_100k.txt"), phonetic, reopen);
+            const QString dictionary = folder->paths().DictDir + QStringLiteral("/big_100k.txt");
+            ScheduleFile::write(folder->paths().ReviewSchedulePath,
+                                scheduleWorkload(dictionary, 100000).cards());
+        } else if (name.starts_with("100k_plain"))
             folder = makeFolder(QStringLiteral("plain/big_100k.txt"), phonetic, reopen);
         else if (name.starts_with("100k"))
             folder = makeFolder(QStringLiteral("big_100k.txt"), phonetic, reopen);
@@ -117,6 +126,30 @@ void startup(benchmark::State& state, const std::string& name)
     }
 }
 
+// The start with the schedule of the review against the same start without it, in turns first.
+// The window shows the due count as it starts, so the figure holds reading the schedule and
+// counting the due cards.
+void startupScheduled(benchmark::State& state)
+{
+    const DataFolder& scheduled = folder("100k_scheduled");
+    const DataFolder& plain = folder("100k");
+    static int turn = 0;
+    for (auto _ : state) {
+        Run start;
+        Run floor;
+        if (++turn % 2 == 0) {
+            start = startProgram(scheduled);
+            floor = startProgram(plain);
+        } else {
+            floor = startProgram(plain);
+            start = startProgram(scheduled);
+        }
+        state.SetIterationTime(start.seconds);
+        state.counters["start_ns"] = start.seconds * 1e9;
+        state.counters["floor_ns"] = floor.seconds * 1e9;
+    }
+}
+
 // Peak memory with the million-line dictionary open above an empty start, and the text of
 // that dictionary as UTF-16.
 void memory(benchmark::State& state)
@@ -148,6 +181,10 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    BenchTable::add("startup/100k_scheduled", startupScheduled, Repetitions)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     BenchTable::add("memory/1m", memory, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
     const std::vector<BenchTable::Row> rows = {
         {"start-up to the first card, 100k dictionary and 100k phonetic table, against an "
@@ -157,6 +194,9 @@ int main(int argc, char** argv)
          "own, so the phonetic table is indexed for it, against the same floor with the index "
          "built",
          "startup/100k_plain#start_ns", "startup/100k_plain#floor_ns", 1.2},
+        {"start-up to the first card and the due count, 100k dictionary with 100,000 cards "
+         "scheduled for review, against the same start without a schedule",
+         "startup/100k_scheduled#start_ns", "startup/100k_scheduled#floor_ns", 1.1},
         {"peak memory above an empty start with the 1M-line dictionary open, against its text "
          "as UTF-16",
          "memory/1m#above_empty", "memory/1m#utf16_text", 3.0},

@@ -83,6 +83,7 @@ DataPaths PrepareDataFolders(const QString& exeDir, const QString& documentsDir)
     p.TxtNamePath = join(p.ExeDir, LearnerFiles::ImportFolder);
     p.LearntNumbersPath = join(p.ExeDir, LearnerFiles::ProgressStore);
     p.HistoryPath = join(p.ExeDir, LearnerFiles::History);
+    p.ReviewSchedulePath = join(p.ExeDir, LearnerFiles::ReviewSchedule);
     p.FormChangeNoticePath = join(p.ExeDir, LearnerFiles::FormChangeNotice);
     p.SoundPath = join(p.DataDir, "Sound.wav");
     p.HelpPath = join(p.DataDir, "Help.txt");

@@ -24,6 +24,7 @@ struct DataPaths
     QString TxtNamePath;
     QString LearntNumbersPath;
     QString HistoryPath;
+    QString ReviewSchedulePath;
     QString FormChangeNoticePath;
     QString SoundPath;
     QString HelpPath;

@@ -188,6 +188,16 @@ void DictionaryStore::takeBackLearnt(const QString& line)
         m_takenBack.append(line);
 }
 
+void DictionaryStore::forgetLearnt(const QString& line)
+{
+    for (qsizetype entry = LearntSL.chunked().lastIndexOf(line); entry >= 0;
+         entry = LearntSL.chunked().lastIndexOf(line))
+        LearntSL.removeAt(entry);
+    if (!m_takenBack.contains(line))
+        m_takenBack.append(line);
+    ++m_learntGeneration;
+}
+
 void DictionaryStore::SaveOwnFiles()
 {
     writeNow(writeStoreFiles);

@@ -114,6 +114,9 @@ public:
     // Takes the latest learning of line back out of the learnt lines. Needs no wait for a
     // running save: when that save writes the line, its outcome settles the take-back.
     void takeBackLearnt(const QString& line);
+    // A learnt card that the learner has forgotten: its line leaves the learnt lines of this run
+    // and, with the next save, the learnt list file, whenever it was learnt.
+    void forgetLearnt(const QString& line);
     // Writes the learnt list, the open dictionary when its lines changed, the pointer to it and
     // the progress, in the order of writeStoreFiles. Throws FileError at the first step that
     // fails.

@@ -37,6 +37,8 @@ DictionariesTab::DictionariesTab(ActionList& actions, QWidget* parent)
         button->setObjectName(QLatin1String(info.dictionariesButton));
         button->setEnabled(action->isEnabled());
         connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setText(action->text()); });
         connect(button, &QPushButton::clicked, this,
                 [this, id = info.id] { m_actions.execute(id); });
         buttons->addWidget(button, row++, 0);

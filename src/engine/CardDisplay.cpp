@@ -81,6 +81,13 @@ CardDisplay::CardDisplay(const DataRecord& record, ShownCards& shownCards,
     updateCheckBoxes();
 }
 
+void CardDisplay::restore(const QString& line, const CardView& view)
+{
+    Change change(*this);
+    m_currentLine = line;
+    m_view = view;
+}
+
 void CardDisplay::ShowQ(bool AndCount)
 {
     Change change(*this);

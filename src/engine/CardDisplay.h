@@ -93,6 +93,8 @@ public:
     // The reminder's reveal of the hidden side, with its clipboard rule; no show is counted.
     void revealAnswer();
     void revealQuestion();
+    // Puts back a card and its view as they were, without counting or copying anything.
+    void restore(const QString& line, const CardView& view);
     // Follows the check boxes' switches and ticks in the record.
     void updateCheckBoxes();
 

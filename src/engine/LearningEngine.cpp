@@ -133,9 +133,11 @@ void LearningEngine::Learnt0()
         tellNotInDictionary();
         return;
     }
-    m_store.LearntSL.append(m_store.MyDictSL.at(index));
+    const QString line = m_store.MyDictSL.at(index);
+    m_store.LearntSL.append(line);
     setLearntNumber(m_store.LearntNumber + 1);
     emit learntCounted(1);
+    emit lineLearnt(line);
     throwOut(index, Removal::Kind::Learnt);
 }
 
@@ -265,6 +267,7 @@ LearningEngine::UndoResult LearningEngine::Undo0(Removal& removal)
         m_store.takeBackLearnt(removal.line);
         setLearntNumber(qMax(0, m_store.LearntNumber - 1));
         emit learntCounted(-1);
+        emit learningTakenBack(removal.line);
     }
     return UndoResult::BroughtBack;
 }
@@ -387,6 +390,7 @@ void LearningEngine::CheckAndSend()
     m_shownCards.remove(line);
     m_store.LearntSL.append(line);
     emit learntCounted(1);
+    emit lineLearnt(line);
     if (settings().Vibration)
         m_ports.sound.Vibrate(m_store.paths().SoundPath);
 }

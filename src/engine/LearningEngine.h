@@ -104,6 +104,10 @@ signals:
     void cardDrawn();
     // A card was learnt (+1), or a learning was taken back (-1).
     void learntCounted(int change);
+    // The open dictionary's line that was learnt, by Learnt or by the learnt test.
+    void lineLearnt(const QString& line);
+    // The learning of the open dictionary's line was taken back.
+    void learningTakenBack(const QString& line);
 
 private:
     enum class AskedSide

@@ -69,7 +69,32 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_chartView->setObjectName(QStringLiteral("chProgress"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(200, 150);
-    layout->addWidget(m_chartView, 1);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(m_chartView, 2);
+
+    m_forecast = new QChart;
+    m_due = new QBarSet(QString(), m_forecast);
+    m_due->setColor(QColor(0x27, 0xAE, 0x60));
+    auto* dueSeries = new QBarSeries(m_forecast);
+    dueSeries->setBarWidth(0.8);
+    dueSeries->append(m_due);
+    m_forecast->addSeries(dueSeries);
+    m_forecastDays = new QBarCategoryAxis(m_forecast);
+    m_forecastDays->setLabelsAngle(-90);
+    m_dueCounts = new QValueAxis(m_forecast);
+    m_dueCounts->setLabelFormat(QStringLiteral("%d"));
+    m_forecast->addAxis(m_forecastDays, Qt::AlignBottom);
+    m_forecast->addAxis(m_dueCounts, Qt::AlignLeft);
+    dueSeries->attachAxis(m_forecastDays);
+    dueSeries->attachAxis(m_dueCounts);
+    m_forecast->legend()->setAlignment(Qt::AlignBottom);
+    m_forecastView = new QChartView(m_forecast, this);
+    m_forecastView->setObjectName(QStringLiteral("chReviewForecast"));
+    m_forecastView->setRenderHint(QPainter::Antialiasing);
+    m_forecastView->setMinimumSize(150, 150);
+    m_forecastView->hide();
+    charts->addWidget(m_forecastView, 1);
+    layout->addLayout(charts, 1);
 
     m_inARow = new QLabel(this);
     m_inARow->setObjectName(QStringLiteral("lbDaysInARow"));
@@ -78,6 +103,10 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_totals->setObjectName(QStringLiteral("lbProgressTotals"));
     m_totals->setWordWrap(true);
     layout->addWidget(m_totals);
+    m_retention = new QLabel(this);
+    m_retention->setObjectName(QStringLiteral("lbRetention"));
+    m_retention->hide();
+    layout->addWidget(m_retention);
     auto* bottom = new QHBoxLayout;
     m_dictionaryLearnt = new QLabel(this);
     m_dictionaryLearnt->setObjectName(QStringLiteral("lbDictionaryLearnt"));
@@ -114,6 +143,25 @@ void ProgressView::showProgress(const ProgressSummary& summary, const QString& d
     m_counts->applyNiceNumbers();
     m_shownCounts->setRange(0, qreal(std::max<qint64>(mostShown, 1)));
     m_shownCounts->applyNiceNumbers();
+    retranslate();
+}
+
+void ProgressView::showReviews(QDate first, const QList<qsizetype>& due, qsizetype reviews,
+                               qsizetype remembered, bool scheduled)
+{
+    m_forecastFirst = first;
+    m_reviews = reviews;
+    m_remembered = remembered;
+    m_due->remove(0, m_due->count());
+    qsizetype highest = 0;
+    for (qsizetype count : due) {
+        m_due->append(qreal(count));
+        highest = std::max(highest, count);
+    }
+    m_dueCounts->setRange(0, qreal(std::max<qsizetype>(highest, 1)));
+    m_dueCounts->applyNiceNumbers();
+    m_forecastView->setVisible(scheduled);
+    m_retention->setVisible(scheduled);
     retranslate();
 }
 
@@ -167,6 +215,18 @@ void ProgressView::retranslate()
                   .arg(m_dictionary, dayCount, QString::number(open.shown),
                        QString::number(open.learnt), minutesOf(open.seconds),
                        QString::number(m_cards)));
+    m_forecast->setTitle(tr("Reviews due, next %1 days").arg(m_due->count()));
+    m_due->setLabel(tr("Cards due for review"));
+    QStringList forecastDays;
+    for (qsizetype i = 0; i < m_due->count(); ++i)
+        forecastDays.append(locale().toString(m_forecastFirst.addDays(i), QStringLiteral("d MMM")));
+    m_forecastDays->setCategories(forecastDays);
+    m_retention->setText(
+        m_reviews == 0
+            ? tr("No reviews yet")
+            : tr("Reviews remembered: %1% (%2 of %3)")
+                  .arg(QString::number(qRound(100.0 * m_remembered / m_reviews)),
+                       QString::number(m_remembered), QString::number(m_reviews)));
     m_back->setText(tr("Back"));
 }
 

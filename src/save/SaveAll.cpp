@@ -2,16 +2,23 @@
 
 #include "cards/DictionaryStore.h"
 #include "cards/FileError.h"
+#include "review/ScheduleFile.h"
 #include "settings/SettingsFile.h"
 
+#include <QFileInfo>
+
 SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
-                          const LearningHistory* history)
+                          const LearningHistory* history, const Schedule* schedule)
 {
-    SaveSnapshot snapshot{store.paths().DataFilePath, record, store.ownFiles(), {}, {}, {}};
+    SaveSnapshot snapshot{store.paths().DataFilePath, record, store.ownFiles(), {}, {}, {}, {}, {}};
     if (history) {
         snapshot.historyPath = store.paths().HistoryPath;
         snapshot.history = *history;
         snapshot.historyDay = QDate::currentDate();
+    }
+    if (schedule) {
+        snapshot.schedulePath = store.paths().ReviewSchedulePath;
+        snapshot.schedule = schedule->cards();
     }
     return snapshot;
 }
@@ -23,12 +30,16 @@ void writeSnapshot(SaveSnapshot& snapshot, const WorkerHold& hold)
     writeStoreFiles(snapshot.files);
     if (snapshot.history)
         writeHistoryFile(snapshot.historyPath, *snapshot.history, snapshot.historyDay);
+    if (snapshot.schedule &&
+        (!snapshot.schedule->isEmpty() || QFileInfo::exists(snapshot.schedulePath)))
+        ScheduleFile::write(snapshot.schedulePath, *snapshot.schedule);
 }
 
-void SaveAll(DictionaryStore& store, const DataRecord& record, const LearningHistory* history)
+void SaveAll(DictionaryStore& store, const DataRecord& record, const LearningHistory* history,
+             const Schedule* schedule)
 {
     store.waitForRunningSave();
-    SaveSnapshot snapshot = takeSnapshot(store, record, history);
+    SaveSnapshot snapshot = takeSnapshot(store, record, history, schedule);
     try {
         writeSnapshot(snapshot);
     } catch (const FileError&) {

@@ -1,5 +1,6 @@
 #include "shell/BackAndClose.h"
 
+#include "engine/ReviewSession.h"
 #include "shell/FileLauncher.h"
 #include "shell/WindowSave.h"
 #include "widgets/ActionList.h"
@@ -27,6 +28,10 @@ void BackAndClose::GoBack()
     }
     if (m_parts.actions.action(Operation::FullScreen)->isChecked()) {
         m_parts.actions.execute(Operation::FullScreen);
+        return;
+    }
+    if (m_parts.review.isRunning()) {
+        m_parts.review.leave();
         return;
     }
     if (m_parts.tabs.currentWidget() != &m_parts.playTab) {

@@ -7,6 +7,7 @@ class ActionList;
 class QCheckBox;
 class QTabWidget;
 class QWidget;
+class ReviewSession;
 class WindowSave;
 
 // The back step (Escape, the Back key) and closing the program with its last save.
@@ -21,6 +22,7 @@ public:
         QTabWidget& tabs;
         QWidget& playTab;
         QCheckBox& cbAuto; // automatic mode, off while the window closes
+        ReviewSession& review; // left by the back step
         QWidget& farewell;
         // The panels the back step closes, the one on top first.
         QList<QWidget*> panels;
@@ -29,8 +31,8 @@ public:
 
     explicit BackAndClose(const Parts& parts) : m_parts(parts) {}
 
-    // Closes the top panel, leaves full-screen mode, goes back to the card screen, or offers
-    // the farewell panel, the first of these that applies.
+    // Closes the top panel, leaves full-screen mode, leaves the review, goes back to the card
+    // screen, or offers the farewell panel, the first of these that applies.
     void GoBack();
     // Closes the window and, when it closed, ends the program.
     void closeProgram();

@@ -4,6 +4,7 @@
 #include "appearance/SettingsScreen.h"
 #include "appearance/ViewEditor.h"
 #include "cards/DictionaryStore.h"
+#include "cards/FileError.h"
 #include "cards/RandomSource.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/CardScreenInput.h"
@@ -14,6 +15,7 @@
 #include "dictionaries/ListViewer.h"
 #include "engine/LearningEngine.h"
 #include "progress/ProgressView.h"
+#include "review/ScheduleFile.h"
 #include "save/SaveScheduler.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -32,6 +34,7 @@
 #include "shell/MessagePanel.h"
 #include "shell/ModeAndSettings.h"
 #include "shell/ProgressCommands.h"
+#include "shell/ReviewCommands.h"
 #include "shell/SingleInstance.h"
 #include "shell/StatusLine.h"
 #include "shell/StatusLineFeed.h"
@@ -270,7 +273,15 @@ void TFormVocadrill::FormCreate(const Folders& folders)
                            *m_parts.actionsPanel, m_parts.tmGesture, m_parts.tmWaitAfterZoom});
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
-    bindLearningCommands(*m_parts.actions, *m_parts.engine);
+    readSchedule();
+    m_parts.review = std::make_unique<ReviewSession>(m_parts.schedule, *m_parts.store,
+                                                     m_parts.engine->display(), folders.clock);
+    m_parts.review->setChangeGate([this] { return !m_parts.refusedWhileBusy(); });
+    connect(m_parts.engine.get(), &LearningEngine::lineLearnt, m_parts.review.get(),
+            &ReviewSession::learnt);
+    connect(m_parts.engine.get(), &LearningEngine::learningTakenBack, m_parts.review.get(),
+            &ReviewSession::learningTakenBack);
+    bindLearningCommands(*m_parts.actions, *m_parts.engine, *m_parts.review);
     m_modeAndSettings = std::make_unique<ModeAndSettings>(
         ModeAndSettings::Parts{*m_parts.topBar->cbLearning(), *m_parts.settings, *m_parts.gestures,
                                *m_parts.card, m_parts.record, *m_parts.engine, *m_viewEditing},
@@ -292,6 +303,26 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
     m_parts.store->FirstDictLoad = false;
+}
+
+// Reads the schedule of the review. A file that cannot be read is never written over; damaged
+// lines are told once the window is up, and the next save leaves them out.
+void TFormVocadrill::readSchedule()
+{
+    ScheduleFile::Read read;
+    try {
+        read = ScheduleFile::read(m_parts.paths.ReviewSchedulePath);
+    } catch (const FileError& error) {
+        m_parts.scheduleWritable = false;
+        QTimer::singleShot(0, this, [this, message = error.message()] { MyMessage(message); });
+        return;
+    }
+    m_parts.schedule = std::move(read.schedule);
+    if (read.unread > 0)
+        QTimer::singleShot(0, this, [this, unread = read.unread] {
+            MyMessage(tr("%1 lines of the review schedule could not be read and were left out")
+                          .arg(unread));
+        });
 }
 
 // The first-run record: the settings at their defaults, the views taken from the card screen as
@@ -333,6 +364,7 @@ void TFormVocadrill::connectState()
         WindowSave::Parts{*this, *m_parts.store, m_parts.record, *m_parts.topBar->cbLearning(),
                           *m_parts.card, *m_parts.longWork, *m_parts.saveScheduler,
                           m_parts.historyWritable ? &m_parts.history : nullptr,
+                          m_parts.scheduleWritable ? &m_parts.schedule : nullptr,
                           *m_parts.gestures->btIndicatorColor, *m_parts.help},
         this);
     m_dictionaryCommands = std::make_unique<DictionaryCommands>(DictionaryCommands::Parts{
@@ -364,13 +396,22 @@ void TFormVocadrill::connectState()
                             *m_parts.tabs,
                             *m_parts.tbPlay,
                             *m_parts.topBar->cbAuto(),
+                            *m_parts.review,
                             *m_parts.farewell,
                             {m_parts.help, m_parts.word, m_parts.actionsPanel, m_parts.viewEditor,
                              m_parts.viewer, m_parts.progress},
                             m_parts.paths.DataDir + QStringLiteral("/Manual.html")});
     m_progressCommands = std::make_unique<ProgressCommands>(
         ProgressCommands::Parts{*m_parts.actions, m_parts.history, *m_parts.tally, *m_parts.store,
-                                *m_parts.language, *m_parts.progress});
+                                *m_parts.language, *m_parts.progress, m_parts.schedule,
+                                *m_parts.review});
+    m_reviewCommands = std::make_unique<ReviewCommands>(
+        ReviewCommands::Parts{*m_parts.actions, *m_parts.review, *m_parts.engine, *m_parts.store,
+                              m_parts, *m_parts.tabs, *m_parts.tbPlay, *m_parts.topBar->cbAuto(),
+                              *m_parts.status},
+        this);
+    connect(m_parts.review.get(), &ReviewSession::scheduleChanged, m_parts.saveScheduler,
+            &SaveScheduler::changed);
     m_cardEditing = std::make_unique<CardEditing>(
         CardEditing::Parts{*m_parts.actions, *m_parts.engine, *m_parts.store, m_parts, *this,
                            *m_parts.topBar->cbAuto(), *m_parts.dictionaries, m_parts.tmGesture,

@@ -13,6 +13,7 @@ class DictionaryCommands;
 class FirstCardGuide;
 class ModeAndSettings;
 class ProgressCommands;
+class ReviewCommands;
 class SingleInstance;
 class Speech;
 class StatusLineFeed;
@@ -36,6 +37,8 @@ public:
     {
         QString exeDir;
         QString documentsDir;
+        // The clock of the review's days; without one, the system's.
+        ReviewDay::Clock clock = {};
     };
 
     // Runs the start-up sequence over the given folders. Throws FileError when the data folders
@@ -97,6 +100,7 @@ private:
     void FormCreate(const Folders& folders);
     void BuildDefaults();
     void ReadDataFile();
+    void readSchedule();
     void applyLanguage(const QString& name);
     void retranslateTabs();
 
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<WindowSave> m_save;
     std::unique_ptr<DictionaryCommands> m_dictionaryCommands;
     std::unique_ptr<ProgressCommands> m_progressCommands;
+    std::unique_ptr<ReviewCommands> m_reviewCommands;
     std::unique_ptr<CardEditing> m_cardEditing;
     std::unique_ptr<ViewEditing> m_viewEditing;
     std::unique_ptr<BackAndClose> m_backAndClose;

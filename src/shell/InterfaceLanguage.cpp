@@ -262,6 +262,24 @@ constexpr Row addedRussianRows[] = {
     {"No deleted dictionary to bring back", "Нет удалённого словаря, который можно вернуть"},
     {"%1 is not a word list: it is not a text file",
      "«%1» — не список слов: это не текстовый файл"},
+    // The review of learnt cards.
+    {"Review (%1 due)", "Повторить (%1)"},
+    {"Due: %1", "Повторить: %1"},
+    {"Learnt cards of this dictionary due for review today; click to review them",
+     "Выученные карточки этого словаря, которые пора повторить сегодня; щёлкните, чтобы повторить"},
+    {"No card of this dictionary is due for review today",
+     "Сегодня в этом словаре нет карточек, которые пора повторить"},
+    {"Review: Remind shows the other side, and then means \"forgot\"; Next means \"knew it\", "
+     "Learnt \"easy\"",
+     "Повторение: «Напомнить» показывает другую сторону, а затем значит «забыл»; «Следующий» — "
+     "«помню», «Выучено» — «легко»"},
+    {"The review has ended", "Повторение закончено"},
+    {"Reviews due, next %1 days", "Повторения на ближайшие %1 дней"},
+    {"Cards due for review", "Карточек к повторению"},
+    {"No reviews yet", "Повторений ещё не было"},
+    {"Reviews remembered: %1% (%2 of %3)", "Вспомнено при повторении: %1% (%2 из %3)"},
+    {"%1 lines of the review schedule could not be read and were left out",
+     "Не удалось прочитать строк расписания повторений: %1; они пропущены"},
     // What could not be done to a file.
     {"cannot read the file", "не удаётся прочитать файл"},
     {"cannot write the file", "не удаётся записать файл"},

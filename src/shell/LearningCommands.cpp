@@ -1,17 +1,25 @@
 #include "shell/LearningCommands.h"
 
 #include "engine/LearningEngine.h"
+#include "engine/ReviewSession.h"
 #include "widgets/ActionList.h"
 
-void bindLearningCommands(ActionList& actions, LearningEngine& engine)
+void bindLearningCommands(ActionList& actions, LearningEngine& engine, ReviewSession& review)
 {
-    const auto bind = [&actions, &engine](Operation id, void (LearningEngine::*handler)()) {
-        actions.handle(id, [&engine, handler] { (engine.*handler)(); });
+    using EngineHandler = void (LearningEngine::*)();
+    using ReviewHandler = void (ReviewSession::*)();
+    const auto bind = [&](Operation id, EngineHandler handler, ReviewHandler inReview = nullptr) {
+        actions.handle(id, [&engine, &review, handler, inReview] {
+            if (inReview && review.isRunning())
+                (review.*inReview)();
+            else
+                (engine.*handler)();
+        });
     };
-    bind(Operation::Next, &LearningEngine::Next0);
-    bind(Operation::Remind, &LearningEngine::Remind0);
-    bind(Operation::SideLearnt, &LearningEngine::SideLearnt0);
-    bind(Operation::Learnt, &LearningEngine::Learnt0);
+    bind(Operation::Next, &LearningEngine::Next0, &ReviewSession::knew);
+    bind(Operation::Remind, &LearningEngine::Remind0, &ReviewSession::remind);
+    bind(Operation::SideLearnt, &LearningEngine::SideLearnt0, &ReviewSession::easy);
+    bind(Operation::Learnt, &LearningEngine::Learnt0, &ReviewSession::easy);
     bind(Operation::Delete, &LearningEngine::Delete0);
     bind(Operation::Say, &LearningEngine::Say0);
 }

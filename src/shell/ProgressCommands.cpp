@@ -5,6 +5,7 @@
 #include "cards/FileNames.h"
 #include "cards/ProgressSummary.h"
 #include "engine/LearningTally.h"
+#include "engine/ReviewSession.h"
 #include "progress/ProgressView.h"
 #include "shell/InterfaceLanguage.h"
 #include "widgets/ActionList.h"
@@ -67,6 +68,10 @@ void ProgressCommands::Progress0Execute()
                                : QLocale::English));
     view.showProgress(summarise(m_parts.history, dictionary, m_parts.tally.today()),
                       BareFileName(dictionary), store.MyDictSL.count());
+    const Retention retention = m_parts.schedule.retention();
+    view.showReviews(m_parts.review.today(), m_parts.schedule.forecast(m_parts.review.today(), 30),
+                     retention.reviews, retention.remembered,
+                     !m_parts.schedule.cards().isEmpty());
     view.show();
     view.raise();
 }

@@ -7,6 +7,8 @@ class DictionaryStore;
 class InterfaceLanguage;
 class LearningTally;
 class ProgressView;
+class ReviewSession;
+class Schedule;
 class QWidget;
 struct DataPaths;
 
@@ -23,6 +25,8 @@ public:
         const DictionaryStore& store;
         const InterfaceLanguage& language;
         ProgressView& view;
+        const Schedule& schedule; // its forecast and retention
+        const ReviewSession& review; // the review day
     };
 
     // The history as read, and whether the save may write it: not when it could not be read

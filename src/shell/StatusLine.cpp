@@ -31,6 +31,8 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent)
     TextMyDictSL = field(this, layout, "TextMyDictSL", QStringLiteral("0"), 1);
     TextLearntToday = field(this, layout, "TextLearntToday", QStringLiteral("0"), 1);
     TextLearnt = field(this, layout, "TextLearnt", QStringLiteral("0"), 1);
+    TextDue = field(this, layout, "TextDue", QString(), 1);
+    TextDue->hide();
     retranslate();
 }
 
@@ -41,7 +43,10 @@ void StatusLine::retranslate()
     TextMyDictSL->setToolTip(tr("Cards in this dictionary"));
     TextLearntToday->setToolTip(tr("Cards learnt since the start"));
     TextLearnt->setToolTip(tr("Cards learnt from this dictionary; double-click to reset"));
-    for (ClickableText* field : {TextDict, TextTime, TextMyDictSL, TextLearntToday, TextLearnt})
+    TextDue->setToolTip(
+        tr("Learnt cards of this dictionary due for review today; click to review them"));
+    for (ClickableText* field : {TextDict, TextTime, TextMyDictSL, TextLearntToday, TextLearnt,
+                                  TextDue})
         nameField(field);
 }
 
@@ -63,6 +68,8 @@ void StatusLine::nameField(ClickableText* field)
         name = tr("Cards in this dictionary: %1").arg(field->text());
     else if (field == TextLearntToday)
         name = tr("Cards learnt since the start: %1").arg(field->text());
+    else if (field == TextDue)
+        name = field->text();
     else
         name = tr("Cards learnt from this dictionary: %1").arg(field->text());
     if (field->accessibleName() != name)

@@ -6,6 +6,8 @@
 #include "cards/PhoneticTable.h"
 #include "engine/LearningEngine.h"
 #include "engine/LearningTally.h"
+#include "engine/ReviewSession.h"
+#include "review/Schedule.h"
 #include "settings/SettingsRecord.h"
 #include "shell/WindowMessages.h"
 #include "widgets/Operations.h"
@@ -67,6 +69,10 @@ struct WindowParts : WindowMessages
     LearningHistory history;
     bool historyWritable = true;
     std::unique_ptr<LearningTally> tally;
+    // The schedule of the review, written by the save unless its file could not be read.
+    Schedule schedule;
+    bool scheduleWritable = true;
+    std::unique_ptr<ReviewSession> review;
 
     ActionList* actions = nullptr;
     InterfaceLanguage* language = nullptr;

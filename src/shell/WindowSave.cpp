@@ -58,7 +58,7 @@ bool WindowSave::SaveAll0()
         m_background->takeOver();
     const bool saved = runGuarded(&m_parts.window, [this] {
         WriteDataFile();
-        SaveAll(m_parts.store, m_parts.record, m_parts.history);
+        SaveAll(m_parts.store, m_parts.record, m_parts.history, m_parts.schedule);
     });
     if (saved)
         m_parts.scheduler.saved();
@@ -125,7 +125,8 @@ void WindowSave::connectBackgroundSave()
         [this] {
             WriteDataFile();
             m_changesInSave = m_parts.scheduler.changeCount();
-            return takeSnapshot(m_parts.store, m_parts.record, m_parts.history);
+            return takeSnapshot(m_parts.store, m_parts.record, m_parts.history,
+                                m_parts.schedule);
         },
         this);
     m_background = background;

@@ -11,6 +11,7 @@ class DictionaryStore;
 class HelpScreen;
 class LearningHistory;
 class LongWork;
+class Schedule;
 class QComboBox;
 class QPushButton;
 class SaveScheduler;
@@ -37,6 +38,8 @@ public:
         SaveScheduler& scheduler;
         // The learning history, or null when its file could not be read whole nor kept aside.
         const LearningHistory* history;
+        // The schedule of the review, or null when its file could not be read.
+        const Schedule* schedule;
         // Controls whose use changes what the save writes, besides the settings' own.
         const QPushButton& indicatorColour;
         const HelpScreen& help; // chooses the interface language

@@ -180,6 +180,14 @@ constexpr OperationInfo catalogue[] = {
      .caption = {"Progress", "Прогресс"},
      .tip = {"The cards learnt per day", "Выученные карточки по дням"},
      .dictionariesButton = "btProgress"},
+    // Its caption on the Dictionaries tab also tells the due count, "Review (3 due)".
+    {.id = Review,
+     .name = "Review0",
+     .caption = {"Review", "Повторить"},
+     .tip = {"Review the learnt cards of the open dictionary that are due today",
+             "Повторить выученные карточки открытого словаря, которые пора повторить сегодня"},
+     .changesDictionary = true,
+     .dictionariesButton = "btReview"},
     // Ctrl+Z on the Dictionaries tab; its caption is shown nowhere.
     {.id = UndoDeleteDictionary,
      .name = "UndoDelete00",

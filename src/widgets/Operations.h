@@ -43,6 +43,7 @@ enum class Operation
     CopyDictionary,
     Swap,
     Progress,
+    Review,
     UndoDeleteDictionary,
     // The look of the halves.
     TopView,

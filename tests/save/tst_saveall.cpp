@@ -2,6 +2,7 @@
 #include "cards/Collation.h"
 #include "cards/DictionaryStore.h"
 #include "cards/FileError.h"
+#include "review/ScheduleFile.h"
 #include "save/SaveAll.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
@@ -19,6 +20,7 @@ private slots:
     void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
     void writesEverything();
     void stopsAtTheFirstFailureAfterTheRecord();
+    void writesTheScheduleOnceItHoldsACard();
 };
 
 void TestSaveAll::writesEverything()
@@ -60,6 +62,30 @@ void TestSaveAll::stopsAtTheFirstFailureAfterTheRecord()
     QCOMPARE(read(store.paths().DataFilePath).size(), 624);
     QVERIFY(QFileInfo::exists(store.paths().LearntPath));
     QVERIFY(!QFileInfo::exists(store.paths().LearntNumbersPath));
+}
+
+// The schedule is written with the rest, from the save's own copy; a learner who never learnt a
+// card gets no file, and one whose last card left the schedule gets an empty one.
+void TestSaveAll::writesTheScheduleOnceItHoldsACard()
+{
+    QTemporaryDir exe;
+    DictionaryStore store(PrepareDataFolders(exe.path(), exe.filePath("Documents")));
+    const QString path = store.paths().ReviewSchedulePath;
+    Schedule schedule;
+    SaveAll(store, defaultDataRecord(), nullptr, &schedule);
+    QVERIFY(!QFileInfo::exists(path));
+
+    const ScheduleKey cat{"A.txt", "cat = кошка"};
+    schedule.enter(cat, QDate(2026, 3, 10));
+    SaveSnapshot snapshot = takeSnapshot(store, defaultDataRecord(), nullptr, &schedule);
+    schedule.takeBack(cat);
+    writeSnapshot(snapshot);
+    store.ownFilesWritten(snapshot.files, true);
+    QCOMPARE(read(path), QByteArray("\xEF\xBB\xBF" "A.txt\tcat = кошка\t2026-03-10:L\r\n"));
+
+    SaveAll(store, defaultDataRecord(), nullptr, &schedule);
+    QCOMPARE(read(path), QByteArray("\xEF\xBB\xBF"));
+    QCOMPARE(ScheduleFile::read(path).schedule.cards().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSaveAll)

@@ -6,6 +6,7 @@
 #include "shell/FormVocadrill.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,6 +45,8 @@ public:
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
     RecordingVoice voice;
+    // The clock of the review's days, which a test moves on.
+    QDateTime now = QDateTime::currentDateTime();
 
     void putDictionary(const QString& name, const QByteArray& bytes)
     {
@@ -67,7 +70,8 @@ public:
         QDir().mkpath(path("share"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(path("share")));
         m_window =
-            std::make_unique<TFormVocadrill>(TFormVocadrill::Folders{m_dir.path(), m_dir.path()});
+            std::make_unique<TFormVocadrill>(
+                TFormVocadrill::Folders{m_dir.path(), m_dir.path(), [this] { return now; }});
         m_window->setVoice(voice);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());

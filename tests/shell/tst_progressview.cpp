@@ -37,6 +37,8 @@ private slots:
     void tipsTellEachDay_data();
     void tipsTellEachDay();
     void unreadableHistoryIsKeptAsideAndTold();
+    void showsTheReviewForecast_data();
+    void showsTheReviewForecast();
 };
 
 namespace {
@@ -294,6 +296,63 @@ void TestProgressView::unreadableHistoryIsKeptAsideAndTold()
                  QDate::currentDate(), u"B.txt"_s).shown,
              1);
     QCOMPARE(fixture.read("Data/" + kept.first()), picture);
+}
+
+void TestProgressView::showsTheReviewForecast_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << InterfaceLanguage::English
+                             << QStringList{"Reviews due, next 30 days", "10 Mar",
+                                            "Reviews remembered: 50% (1 of 2)"};
+    QTest::newRow("Russian") << InterfaceLanguage::Russian
+                             << QStringList{"Повторения на ближайшие 30 дней", "10 мар.",
+                                            "Вспомнено при повторении: 50% (1 из 2)"};
+}
+
+// Beside the bars, the cards due on each of the next 30 days from the review day of the clock:
+// overdue cards on the first, a forgotten card waiting for the drill on none; and the share of
+// reviews remembered. Without a schedule there is no forecast.
+void TestProgressView::showsTheReviewForecast()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    {
+        WindowFixture fixture;
+        TFormVocadrill& window = fixture.startWith("B.txt", WindowTest::animals);
+        openProgress(window);
+        QVERIFY(WindowTest::child<QWidget>(window, "chReviewForecast")->isHidden());
+        QVERIFY(WindowTest::child<QWidget>(window, "lbRetention")->isHidden());
+    }
+    WindowFixture fixture;
+    fixture.now = QDateTime(QDate(2026, 3, 10), QTime(12, 0));
+    QDir().mkpath(fixture.path("Data"));
+    TextFile::writeLines(fixture.path("Data/ReviewSchedule.txt"),
+                         {"B.txt\tcat = кошка\t2026-03-10:L",
+                          "B.txt\tdog = собака\t2026-03-01:L 2026-03-04:3",
+                          "A.txt\ta = 1\t2026-03-01:L 2026-03-04:1",
+                          "A.txt\tb = 2\t2026-02-01:L"});
+    TFormVocadrill& window = fixture.startWith("B.txt", WindowTest::animals);
+    QVERIFY(window.language().select(language));
+    auto* view = qobject_cast<ProgressView*>(openProgress(window));
+    QVERIFY(WindowTest::child<QWidget>(window, "chReviewForecast")->isVisible());
+    auto* series = qobject_cast<QBarSeries*>(view->forecast()->series().value(0));
+    QVERIFY(series);
+    const QBarSet* due = series->barSets().value(0);
+    QCOMPARE(due->count(), 30);
+    QList<qreal> expected(30, 0);
+    expected[0] = 1;
+    expected[3] = 1;
+    expected[8] = 1;
+    QList<qreal> shown;
+    for (int i = 0; i < due->count(); ++i)
+        shown.append(due->at(i));
+    QCOMPARE(shown, expected);
+    auto* days = qobject_cast<QBarCategoryAxis*>(view->forecast()->axes(Qt::Horizontal).value(0));
+    QVERIFY(days);
+    QCOMPARE((QStringList{view->forecast()->title(), days->categories().first(),
+                          labelText(window, "lbRetention")}),
+             texts);
 }
 
 QTEST_MAIN(TestProgressView)

@@ -87,15 +87,17 @@ void TestShippedHelp::helpNamesTheCommandsAsTheyAre_data()
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<QString>("outdated");
     QTest::newRow("Russian") << "Help.txt"
-                             << QStringList{"Ctrl+Z", "«Вернуть»", "«Произнести»", "«Прогресс»"}
+                             << QStringList{"Ctrl+Z", "«Вернуть»", "«Произнести»", "«Прогресс»",
+                                            "«Повторить»"}
                              << "ни о чём не спрашивает.";
     QTest::newRow("English") << "Help.En.txt"
-                             << QStringList{"Ctrl+Z", "\"Undo\"", "\"Say\"", "\"Progress\""}
+                             << QStringList{"Ctrl+Z", "\"Undo\"", "\"Say\"", "\"Progress\"",
+                                            "\"Review\""}
                              << "asks no question.";
 }
 
-// The help names the undo key and the tiles and buttons that came with undo, speech and the
-// progress view, and no longer says that a deletion is final.
+// The help names the undo key and the tiles and buttons that came with undo, speech, the
+// progress view and the review, and no longer says that a deletion is final.
 void TestShippedHelp::helpNamesTheCommandsAsTheyAre()
 {
     QFETCH(QString, name);

@@ -1,0 +1,79 @@
+#include "shell/ReviewCommands.h"
+
+#include "cards/DictionaryStore.h"
+#include "engine/LearningEngine.h"
+#include "engine/ReviewSession.h"
+#include "shell/StatusLine.h"
+#include "shell/WindowMessages.h"
+#include "widgets/ActionList.h"
+#include "widgets/ClickableText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace {
+
+// The card commands that would change the drill's card, which wait while the review runs.
+constexpr Operation drillOnly[] = {Operation::Delete, Operation::Edit, Operation::New,
+                                   Operation::Undo};
+
+} // namespace
+
+ReviewCommands::ReviewCommands(const Parts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts)
+{
+    m_parts.actions.handle(Operation::Review, [this] { Review0Execute(); });
+    ReviewSession* review = &m_parts.review;
+    connect(review, &ReviewSession::scheduleChanged, this, &ReviewCommands::refresh);
+    connect(review, &ReviewSession::runningChanged, this, &ReviewCommands::runningChanged);
+    connect(&m_parts.engine, &LearningEngine::cardDrawn, this, &ReviewCommands::refresh);
+    connect(&m_parts.store, &DictionaryStore::countersChanged, this, &ReviewCommands::refresh);
+    connect(&m_parts.actions, &ActionList::retranslated, this, &ReviewCommands::refresh);
+    connect(&m_parts.tabs, &QTabWidget::currentChanged, this, [this, review] {
+        if (m_parts.tabs.currentWidget() != &m_parts.playTab)
+            review->leave();
+        refresh();
+    });
+    connect(m_parts.status.TextDue, &ClickableText::clicked, this,
+            [this] { m_parts.actions.execute(Operation::Review); });
+    tmDay.setInterval(60000);
+    connect(&tmDay, &QTimer::timeout, this, &ReviewCommands::refresh);
+    tmDay.start();
+    refresh();
+}
+
+void ReviewCommands::refresh()
+{
+    const qsizetype due = m_parts.review.dueCount();
+    QAction* action = m_parts.actions.action(Operation::Review);
+    const QString caption = tr("Review");
+    action->setText(due > 0 ? tr("Review (%1 due)").arg(due) : caption);
+    ClickableText* text = m_parts.status.TextDue;
+    m_parts.status.setValue(text, tr("Due: %1").arg(due));
+    text->setVisible(due > 0);
+}
+
+void ReviewCommands::Review0Execute()
+{
+    // Automatic mode would draw the drill's cards over the review's.
+    m_parts.cbAuto.setChecked(false);
+    if (!m_parts.review.start()) {
+        m_parts.messages.MyMessage(tr("No card of this dictionary is due for review today"));
+        return;
+    }
+    m_parts.tabs.setCurrentWidget(&m_parts.playTab);
+    m_parts.messages.MyMessage(
+        tr("Review: Remind shows the other side, and then means \"forgot\"; Next means "
+                   "\"knew it\", Learnt \"easy\""));
+}
+
+void ReviewCommands::runningChanged(bool running)
+{
+    for (Operation id : drillOnly)
+        m_parts.actions.action(id)->setEnabled(!running);
+    m_parts.cbAuto.setEnabled(!running && m_parts.tabs.currentWidget() == &m_parts.playTab);
+    if (!running)
+        m_parts.messages.MyMessage(tr("The review has ended"));
+    refresh();
+}
