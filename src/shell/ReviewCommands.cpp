@@ -56,13 +56,15 @@ void ReviewCommands::refresh()
 
 void ReviewCommands::Review0Execute()
 {
-    // Automatic mode would draw the drill's cards over the review's.
-    m_parts.cbAuto.setChecked(false);
-    if (!m_parts.review.start()) {
+    if (m_parts.review.dueCount() == 0) {
         m_parts.messages.MyMessage(tr("No card of this dictionary is due for review today"));
         return;
     }
+    // Automatic mode would draw the drill's cards over the review's; the card tab, which lets it
+    // start again, is shown before the review takes its switch away.
+    m_parts.cbAuto.setChecked(false);
     m_parts.tabs.setCurrentWidget(&m_parts.playTab);
+    m_parts.review.start();
     m_parts.messages.MyMessage(
         tr("Review: Remind shows the other side, and then means \"forgot\"; Next means "
                    "\"knew it\", Learnt \"easy\""));

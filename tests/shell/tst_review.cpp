@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -129,6 +130,8 @@ void TestReview::reviewByKeysAndLeaveToTheDrill()
     WindowTest::openTab(window, 2);
     WindowTest::clickChild(window, "btReview");
     QCOMPARE(child<QTabWidget>(window, "TabControl1")->currentIndex(), 0);
+    // Automatic mode waits for the end of the review.
+    QVERIFY(!child<QCheckBox>(window, "cbAuto")->isEnabled());
     QVERIFY(message(window).startsWith("Повторение: «Напомнить» показывает другую сторону"));
     QCOMPARE(window.engine().CurrentLine(), first);
     QCOMPARE(question(window), first.section(" = ", 0, 0));
@@ -142,6 +145,7 @@ void TestReview::reviewByKeysAndLeaveToTheDrill()
 
     key(Qt::Key_Escape);
     QCOMPARE(WindowTest::state(window), drill);
+    QVERIFY(child<QCheckBox>(window, "cbAuto")->isEnabled());
     key(Qt::Key_Right);
     QVERIFY(window.engine().CurrentLine() != second);
 
