@@ -46,6 +46,8 @@ private slots:
     void refused();
     void millionEmptyNotes();
     void hugeField();
+    void endlessLessons();
+    void writeAheadCollection();
 };
 
 // Decks that are damaged or built to harm: refused with a message that says why, the temporary
@@ -204,6 +206,40 @@ void TestHostileDecks::hugeField()
     QCOMPARE(DeckCards::cardLines(fromText, fromText.roles),
              (QStringList{"dog = собака", "cat = кошка"}));
     QCOMPARE(fromText.skipped, (QMap<QString, int>{{"a field is too long", 1}}));
+}
+
+// Lessons nested half a million deep are read without using up the stack.
+void TestHostileDecks::endlessLessons()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("deep.kvtml");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                   "<translation id=\"0\"><text>cat</text></translation>"
+                   "<translation id=\"1\"><text>кошка</text></translation>"
+                   "</entry></entries><lessons>");
+        file.write(QByteArray("<container><name>L</name>").repeated(500'000));
+        file.write("<entry id=\"0\"/>");
+        file.write(QByteArray("</container>").repeated(500'000));
+        file.write("</lessons></kvtml>");
+    }
+    const Deck deck = DeckReading::read(path);
+    QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
+}
+
+// A collection saved in write-ahead mode, without its -wal file, is read.
+void TestHostileDecks::writeAheadCollection()
+{
+    QTemporaryDir dir;
+    QByteArray collection = fileBytes(sqliteFile(dir, {{"cat", "кошка"}}));
+    collection[18] = 2;
+    collection[19] = 2;
+    const QString package = dir.filePath("wal.apkg");
+    QVERIFY(writeZip(package, {{"collection.anki2", collection}}));
+    const Deck deck = DeckReading::read(package);
+    QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
 }
 
 QTEST_GUILESS_MAIN(TestHostileDecks)
