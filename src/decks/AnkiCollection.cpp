@@ -27,6 +27,9 @@ struct NoteType
     bool cloze = false;
 };
 
+// The deck that every collection has, named "Default".
+constexpr qint64 defaultDeck = 1;
+
 struct Collection
 {
     QHash<qint64, NoteType> noteTypes;
@@ -192,9 +195,9 @@ Deck readOpen(const QSqlDatabase& database, const QString& path)
                               : firstCards.value(query.value(0).toLongLong(), FirstCard{0, 0}).deck;
             auto index = deckIndex.constFind(deckId);
             if (index == deckIndex.cend()) {
-                QString name = collection.deckNames.value(deckId);
-                if (name.isEmpty())
-                    name = QStringLiteral("Default");
+                // Anki's own deck, "Default", names nothing: the deck goes by the file's name.
+                const QString name = deckId == defaultDeck ? QString()
+                                                           : collection.deckNames.value(deckId);
                 index = deckIndex.insert(deckId, int(deck.deckNames.size()));
                 deck.deckNames << name;
             }

@@ -148,7 +148,12 @@ void TestHostileDecks::refused()
     QTemporaryDir dir;
     const QString path = dir.filePath("deck.apkg");
     QVERIFY(make(dir, path));
-    const QStringList tempBefore = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The temporary folders of this program, where a package's collection is unpacked.
+    const auto temporary = [] {
+        return QDir::temp().entryList({QCoreApplication::applicationName() + "-*"},
+                                      QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList tempBefore = temporary();
     QVERIFY(DeckReading::isDeck(path));
     try {
         DeckReading::read(path);
@@ -156,7 +161,7 @@ void TestHostileDecks::refused()
     } catch (const DeckError& error) {
         QCOMPARE(error.message(), "deck.apkg: " + message);
     }
-    QCOMPARE(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    QCOMPARE(temporary(), tempBefore);
 }
 
 // A million empty notes are counted, not kept, in a text export and in a package.
@@ -229,7 +234,8 @@ void TestHostileDecks::endlessLessons()
     QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
 }
 
-// A collection saved in write-ahead mode, without its -wal file, is read.
+// A collection saved in write-ahead mode, without its -wal file, is read; its notes lie in Anki's
+// own deck, Default, which goes by the file's name.
 void TestHostileDecks::writeAheadCollection()
 {
     QTemporaryDir dir;
@@ -240,6 +246,7 @@ void TestHostileDecks::writeAheadCollection()
     QVERIFY(writeZip(package, {{"collection.anki2", collection}}));
     const Deck deck = DeckReading::read(package);
     QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
+    QCOMPARE(deck.deckNames, QStringList{"wal"});
 }
 
 QTEST_GUILESS_MAIN(TestHostileDecks)
