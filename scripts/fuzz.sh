@@ -12,9 +12,11 @@ build="$root/build-fuzz"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(cardline textdecode settingsrecord progressstore phonetictable strokerecogniser)
+[ ${#targets[@]} -gt 0 ] || targets=(cardline textdecode settingsrecord progressstore phonetictable strokerecogniser
+                                  decktext deckxml deckpackage)
 
-packages=(clang-14 libclang-rt-14-dev cmake ninja-build qt6-base-dev)
+packages=(clang-14 libclang-rt-14-dev cmake ninja-build qt6-base-dev libqt6sql6-sqlite libzip-dev
+          libzstd-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

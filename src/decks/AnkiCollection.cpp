@@ -27,6 +27,9 @@ struct NoteType
     bool cloze = false;
 };
 
+// The deck that every collection has, named "Default".
+constexpr qint64 defaultDeck = 1;
+
 struct Collection
 {
     QHash<qint64, NoteType> noteTypes;
@@ -105,14 +108,6 @@ Collection tableCollection(const QSqlDatabase& database, const QString& path)
     return collection;
 }
 
-struct RawNote
-{
-    qint64 type;
-    QString fields;
-    bool tooLong;
-    qint64 deck;
-};
-
 // A connection of its own for each reading, so that readings on several threads never meet;
 // removed when the reading ends, after the database object that uses it.
 struct Connection
@@ -138,75 +133,79 @@ Deck readOpen(const QSqlDatabase& database, const QString& path)
                                       ? tableCollection(database, path)
                                       : jsonCollection(database, path);
     // Each note's deck is its first card's, found in one pass over the cards: a collection
-    // need not have the index that would make a query per note fast.
+    // need not have the index that would make a query per note fast. When all cards are in one
+    // deck, that is every note's.
     struct FirstCard
     {
         qint64 order;
         qint64 deck;
     };
     QHash<qint64, FirstCard> firstCards;
-    QSqlQuery cards = run(database, QStringLiteral("SELECT nid, ord, did FROM cards"), path);
-    while (cards.next()) {
-        const FirstCard card{cards.value(1).toLongLong(), cards.value(2).toLongLong()};
-        auto it = firstCards.find(cards.value(0).toLongLong());
-        if (it == firstCards.end())
-            firstCards.insert(cards.value(0).toLongLong(), card);
-        else if (card.order < it->order)
-            *it = card;
+    qint64 onlyDeck = 0;
+    QSqlQuery decks = run(database, QStringLiteral("SELECT DISTINCT did FROM cards LIMIT 2"), path);
+    for (int count = 0; decks.next(); ++count)
+        onlyDeck = count == 0 ? decks.value(0).toLongLong() : -1;
+    if (onlyDeck < 0) {
+        QSqlQuery cards = run(database, QStringLiteral("SELECT nid, ord, did FROM cards"), path);
+        while (cards.next()) {
+            const FirstCard card{cards.value(1).toLongLong(), cards.value(2).toLongLong()};
+            auto it = firstCards.find(cards.value(0).toLongLong());
+            if (it == firstCards.end())
+                firstCards.insert(cards.value(0).toLongLong(), card);
+            else if (card.order < it->order)
+                *it = card;
+        }
+        if (cards.lastError().isValid())
+            damaged(path);
     }
-    if (cards.lastError().isValid())
-        damaged(path);
+    // The fields are named after the note type that most notes have.
+    qint64 mostUsed = 0;
+    QSqlQuery types = run(
+        database,
+        QStringLiteral("SELECT mid FROM notes GROUP BY mid ORDER BY count(*) DESC, mid LIMIT 1"),
+        path);
+    if (types.next())
+        mostUsed = types.value(0).toLongLong();
+    const NoteType type = collection.noteTypes.value(mostUsed);
+    Deck deck;
+    deck.format = QString::fromLatin1(QT_TRANSLATE_NOOP("DeckImport", "Anki package"));
+    deck.fieldNames = type.fieldNames;
     // A field too long is not read at all: its length is all that is asked.
     QSqlQuery query = run(
         database,
-        QStringLiteral("SELECT id, mid, CASE WHEN length(flds) > %1 THEN NULL ELSE flds END, "
+        QStringLiteral("SELECT id, CASE WHEN length(flds) > %1 THEN NULL ELSE flds END, "
                        "length(flds) > %1 FROM notes ORDER BY id")
             .arg(FieldText::maxLength * 4),
         path);
-    QList<RawNote> raw;
-    QHash<qint64, qsizetype> notesOfType;
-    while (query.next()) {
-        raw << RawNote{query.value(1).toLongLong(), query.value(2).toString(),
-                       query.value(3).toBool(),
-                       firstCards.value(query.value(0).toLongLong(), FirstCard{0, 0}).deck};
-        ++notesOfType[raw.last().type];
-    }
-    if (query.lastError().isValid())
-        damaged(path);
-    qint64 mostUsed = 0;
-    qsizetype most = -1;
-    for (auto it = notesOfType.cbegin(); it != notesOfType.cend(); ++it) {
-        if (it.value() > most || (it.value() == most && it.key() < mostUsed)) {
-            most = it.value();
-            mostUsed = it.key();
-        }
-    }
-    Deck deck;
-    deck.format = QString::fromLatin1(QT_TRANSLATE_NOOP("DeckImport", "Anki package"));
-    const NoteType type = collection.noteTypes.value(mostUsed);
-    deck.fieldNames = type.fieldNames;
     QHash<qint64, int> deckIndex;
     {
         NoteFields notes(deck);
-        for (const RawNote& note : raw) {
-            if (note.tooLong) {
+        while (query.next()) {
+            if (query.value(2).toBool()) {
                 ++deck.skipped[QT_TRANSLATE_NOOP("DeckImport", "a field is too long")];
                 continue;
             }
-            const QStringList fields = note.fields.split(QChar(0x1f));
-            while (deck.fieldNames.size() < fields.size())
-                deck.fieldNames << FieldNames::numbered(fields.size()).value(deck.fieldNames.size());
-            auto index = deckIndex.constFind(note.deck);
+            const QStringList fields = query.value(1).toString().split(QChar(0x1f));
+            if (deck.fieldNames.size() < fields.size()) {
+                const QStringList numbered = FieldNames::numbered(fields.size());
+                deck.fieldNames += numbered.mid(deck.fieldNames.size());
+            }
+            const qint64 deckId =
+                onlyDeck >= 0 ? onlyDeck
+                              : firstCards.value(query.value(0).toLongLong(), FirstCard{0, 0}).deck;
+            auto index = deckIndex.constFind(deckId);
             if (index == deckIndex.cend()) {
-                QString name = collection.deckNames.value(note.deck);
-                if (name.isEmpty())
-                    name = QStringLiteral("Default");
-                index = deckIndex.insert(note.deck, int(deck.deckNames.size()));
+                // Anki's own deck, "Default", names nothing: the deck goes by the file's name.
+                const QString name = deckId == defaultDeck ? QString()
+                                                           : collection.deckNames.value(deckId);
+                index = deckIndex.insert(deckId, int(deck.deckNames.size()));
                 deck.deckNames << name;
             }
             notes.add(fields, *index, NoteFields::Html::Always);
         }
     }
+    if (query.lastError().isValid())
+        damaged(path);
     deck.roles = FieldNames::defaultRoles(deck.fieldNames);
     // A cloze note asks its gaps: its text is the question and the words left out the answer.
     if (type.cloze) {

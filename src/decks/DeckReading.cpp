@@ -140,8 +140,11 @@ Deck read(const QString& path)
     if (deck->deckNames.isEmpty())
         deck->deckNames << QFileInfo(path).completeBaseName();
     dropEmptyDecks(*deck);
-    if (deck->deckNames.value(0).isEmpty())
-        deck->deckNames[0] = QFileInfo(path).completeBaseName();
+    // A deck without a name of its own goes by the file's.
+    for (QString& name : deck->deckNames) {
+        if (name.isEmpty())
+            name = QFileInfo(path).completeBaseName();
+    }
     return *deck;
 }
 

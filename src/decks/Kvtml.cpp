@@ -174,19 +174,25 @@ private:
     }
 
     // Lessons are containers, which may hold containers; an entry in several counts for the
-    // first.
+    // first. Containers deeper than a learner would nest them are passed over, so that a file
+    // of endless nesting cannot use up the stack.
     void readLessons(const QHash<QString, qsizetype>& entryById)
     {
         while (nextStart()) {
             if (m_reader.name() == QLatin1String("container"))
-                readLesson(entryById);
+                readLesson(entryById, 0);
             else
                 skip();
         }
     }
 
-    void readLesson(const QHash<QString, qsizetype>& entryById)
+    void readLesson(const QHash<QString, qsizetype>& entryById, int depth)
     {
+        constexpr int deepest = 32;
+        if (depth > deepest) {
+            skip();
+            return;
+        }
         const int lesson = int(m_document.lessons.size());
         m_document.lessons << QString();
         while (nextStart()) {
@@ -201,7 +207,7 @@ private:
                     m_document.lessonOf[entry] = lesson;
                 skip();
             } else if (name == QLatin1String("container")) {
-                readLesson(entryById);
+                readLesson(entryById, depth + 1);
             } else {
                 skip();
             }

@@ -61,9 +61,20 @@ bool isCards(const PackageArchive& archive)
     return archive.contains(cardsXml);
 }
 
+// The card set's name, from the line "card_set_name:..." of the package's METADATA.
 Deck read(const PackageArchive& archive, const QString& path)
 {
-    return readXml(archive.member(cardsXml, DeckLimits::maxXmlBytes), path);
+    Deck deck = readXml(archive.member(cardsXml, DeckLimits::maxXmlBytes), path);
+    const QString metadata = QStringLiteral("METADATA");
+    if (!archive.contains(metadata))
+        return deck;
+    constexpr qint64 maxMetadataBytes = 64 * 1024;
+    const QString text = QString::fromUtf8(archive.member(metadata, maxMetadataBytes));
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.startsWith(QLatin1String("card_set_name:")))
+            deck.deckNames = QStringList{line.sliced(14).trimmed().toString()};
+    }
+    return deck;
 }
 
 Deck readXml(const QByteArray& xml, const QString& path)

@@ -7,7 +7,8 @@
 
 class PackageArchive;
 
-// Mnemosyne's .cards: a zip holding cards.xml, a log of the facts and cards that were added.
+// Mnemosyne's .cards: a zip holding cards.xml, a log of the facts and cards that were added,
+// and METADATA, which names the card set: the deck's name.
 // Each fact is a note: its front or foreign word, its back or meaning, its pronunciation and
 // its notes; a cloze fact's gaps ("[word]", "[word:hint]") are asked as gaps.
 namespace MnemosyneCards {

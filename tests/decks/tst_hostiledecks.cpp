@@ -46,6 +46,8 @@ private slots:
     void refused();
     void millionEmptyNotes();
     void hugeField();
+    void endlessLessons();
+    void writeAheadCollection();
 };
 
 // Decks that are damaged or built to harm: refused with a message that says why, the temporary
@@ -146,7 +148,12 @@ void TestHostileDecks::refused()
     QTemporaryDir dir;
     const QString path = dir.filePath("deck.apkg");
     QVERIFY(make(dir, path));
-    const QStringList tempBefore = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The temporary folders of this program, where a package's collection is unpacked.
+    const auto temporary = [] {
+        return QDir::temp().entryList({QCoreApplication::applicationName() + "-*"},
+                                      QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList tempBefore = temporary();
     QVERIFY(DeckReading::isDeck(path));
     try {
         DeckReading::read(path);
@@ -154,7 +161,7 @@ void TestHostileDecks::refused()
     } catch (const DeckError& error) {
         QCOMPARE(error.message(), "deck.apkg: " + message);
     }
-    QCOMPARE(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    QCOMPARE(temporary(), tempBefore);
 }
 
 // A million empty notes are counted, not kept, in a text export and in a package.
@@ -204,6 +211,42 @@ void TestHostileDecks::hugeField()
     QCOMPARE(DeckCards::cardLines(fromText, fromText.roles),
              (QStringList{"dog = собака", "cat = кошка"}));
     QCOMPARE(fromText.skipped, (QMap<QString, int>{{"a field is too long", 1}}));
+}
+
+// Lessons nested half a million deep are read without using up the stack.
+void TestHostileDecks::endlessLessons()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("deep.kvtml");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                   "<translation id=\"0\"><text>cat</text></translation>"
+                   "<translation id=\"1\"><text>кошка</text></translation>"
+                   "</entry></entries><lessons>");
+        file.write(QByteArray("<container><name>L</name>").repeated(500'000));
+        file.write("<entry id=\"0\"/>");
+        file.write(QByteArray("</container>").repeated(500'000));
+        file.write("</lessons></kvtml>");
+    }
+    const Deck deck = DeckReading::read(path);
+    QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
+}
+
+// A collection saved in write-ahead mode, without its -wal file, is read; its notes lie in Anki's
+// own deck, Default, which goes by the file's name.
+void TestHostileDecks::writeAheadCollection()
+{
+    QTemporaryDir dir;
+    QByteArray collection = fileBytes(sqliteFile(dir, {{"cat", "кошка"}}));
+    collection[18] = 2;
+    collection[19] = 2;
+    const QString package = dir.filePath("wal.apkg");
+    QVERIFY(writeZip(package, {{"collection.anki2", collection}}));
+    const Deck deck = DeckReading::read(package);
+    QCOMPARE(DeckCards::cardLines(deck, deck.roles), QStringList{"cat = кошка"});
+    QCOMPARE(deck.deckNames, QStringList{"wal"});
 }
 
 QTEST_GUILESS_MAIN(TestHostileDecks)

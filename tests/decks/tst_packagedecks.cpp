@@ -52,7 +52,7 @@ void TestPackageDecks::package_data()
     QTest::newRow("Mnemosyne's cards")
         << "mnemosyne.cards" << "Mnemosyne cards"
         << QStringList{"Question", "Answer", "Pronunciation", "Notes"}
-        << QStringList{"mnemosyne"} << FieldRoles{0, 1, 3, 2}
+        << QStringList{"Animals"} << FieldRoles{0, 1, 3, 2}
         << QStringList{"cat = кошка", "dog = собака; пёс", "bird = птица // a ＝ b ［sic］ [bɜːd]",
                        "A ... says ...(sound). = cat, miaow"}
         << 0 << 0 << Counts{};
