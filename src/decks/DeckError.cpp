@@ -24,3 +24,14 @@ QString DeckError::message() const
 {
     return wording(m_path, m_what, m_args);
 }
+
+void DeckError::damagedPackage(const QString& path)
+{
+    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError", "the package is damaged"));
+}
+
+void DeckError::packageTooLarge(const QString& path)
+{
+    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError",
+                                            "the package unpacks to more than it may hold"));
+}

@@ -15,6 +15,11 @@ public:
     // take args in order.
     DeckError(const QString& path, const char* what, const QStringList& args = {});
 
+    // A package whose archive or compressed member is damaged, or unpacks to more than the
+    // bounds allow.
+    [[noreturn]] static void damagedPackage(const QString& path);
+    [[noreturn]] static void packageTooLarge(const QString& path);
+
     QString path() const { return m_path; }
     QString message() const;
 

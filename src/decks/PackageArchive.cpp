@@ -10,21 +10,6 @@
 
 #include <memory>
 
-namespace {
-
-[[noreturn]] void damaged(const QString& path)
-{
-    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError", "the package is damaged"));
-}
-
-[[noreturn]] void tooLarge(const QString& path)
-{
-    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError",
-                                            "the package unpacks to more than it may hold"));
-}
-
-} // namespace
-
 bool PackageArchive::looksLikeZip(QByteArrayView beginning)
 {
     return beginning.startsWith("PK\x03\x04") || beginning.startsWith("PK\x05\x06");
@@ -40,7 +25,7 @@ PackageArchive::PackageArchive(const QString& path) : m_path(path)
     int error = 0;
     m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!m_zip)
-        damaged(path);
+        DeckError::damagedPackage(path);
 }
 
 PackageArchive::~PackageArchive()
@@ -58,38 +43,38 @@ void PackageArchive::readMember(const QString& name, qint64 maxBytes, Sink&& sin
 {
     const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), 0);
     if (index < 0)
-        damaged(m_path);
+        DeckError::damagedPackage(m_path);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
-        damaged(m_path);
+        DeckError::damagedPackage(m_path);
     // The sizes the package declares bound the member before a byte is unpacked; the count
     // of the bytes unpacked bounds it whatever the package declares.
     const qint64 limit = std::min<qint64>(
         maxBytes, std::max<qint64>(DeckLimits::freeGrowth,
                                    qint64(stat.comp_size) * DeckLimits::maxRatio));
     if (stat.size > zip_uint64_t(limit))
-        tooLarge(m_path);
+        DeckError::packageTooLarge(m_path);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(m_zip, zip_uint64_t(index), 0), &zip_fclose);
     if (!file)
-        damaged(m_path);
+        DeckError::damagedPackage(m_path);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         const zip_int64_t read = zip_fread(file.get(), chunk.data(), zip_uint64_t(chunk.size()));
         if (read < 0)
-            damaged(m_path);
+            DeckError::damagedPackage(m_path);
         if (read == 0)
             break;
         total += read;
         if (total > limit)
-            tooLarge(m_path);
+            DeckError::packageTooLarge(m_path);
         sink(QByteArrayView(chunk.constData(), read));
     }
     if (zip_uint64_t(total) != stat.size)
-        damaged(m_path);
+        DeckError::damagedPackage(m_path);
 }
 
 QByteArray PackageArchive::member(const QString& name, qint64 maxBytes) const

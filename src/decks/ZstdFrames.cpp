@@ -13,25 +13,14 @@ namespace ZstdFrames {
 
 namespace {
 
-[[noreturn]] void damaged(const QString& path)
-{
-    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError", "the package is damaged"));
-}
-
-[[noreturn]] void tooLarge(const QString& path)
-{
-    throw DeckError(path, QT_TRANSLATE_NOOP("DeckError",
-                                            "the package unpacks to more than it may hold"));
-}
-
 template<typename Sink>
 void unpackInto(QByteArrayView packed, qint64 maxBytes, const QString& path, Sink&& sink)
 {
     const unsigned long long declared = ZSTD_getFrameContentSize(packed.data(), packed.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR)
-        damaged(path);
+        DeckError::damagedPackage(path);
     if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared > (unsigned long long)(maxBytes))
-        tooLarge(path);
+        DeckError::packageTooLarge(path);
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                        &ZSTD_freeDCtx);
     // A frame may ask for a window of up to 2 GB; 128 MB is the most a writer uses by default.
@@ -45,14 +34,14 @@ void unpackInto(QByteArrayView packed, qint64 maxBytes, const QString& path, Sin
         const size_t before = in.pos;
         left = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(left))
-            damaged(path);
+            DeckError::damagedPackage(path);
         total += qint64(out.pos);
         if (total > maxBytes)
-            tooLarge(path);
+            DeckError::packageTooLarge(path);
         sink(QByteArrayView(chunk.constData(), qsizetype(out.pos)));
         // The input ended inside a frame.
         if (out.pos == 0 && in.pos == before && in.pos == in.size && left != 0)
-            damaged(path);
+            DeckError::damagedPackage(path);
     }
 }
 

@@ -72,6 +72,16 @@ DeckPreview* shownPreview(TFormVocadrill& window)
     return import.preview();
 }
 
+// The preview of deck, picked by "From file..." on the Dictionaries tab, once it is active over
+// the window.
+DeckPreview* pickedPreview(TFormVocadrill& window, const QString& deck)
+{
+    fakePicker(window.FormOpenTxtDialog(), {deck});
+    clickDictionariesButton(window, "btFromFile");
+    DeckPreview* preview = shownPreview(window);
+    return preview && QTest::qWaitForWindowActive(preview) ? preview : nullptr;
+}
+
 // The preview's button of that role, clicked at its place in the preview.
 void clickButton(DeckPreview& preview, QDialogButtonBox::StandardButton role)
 {
@@ -107,12 +117,8 @@ void TestDeckImport::returnAcceptsTheDefaults()
     const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
-    fakePicker(window.FormOpenTxtDialog(), {deck});
-    clickDictionariesButton(window, "btFromFile");
-
-    DeckPreview* preview = shownPreview(window);
+    DeckPreview* preview = pickedPreview(window, deck);
     QVERIFY(preview);
-    QVERIFY(QTest::qWaitForWindowActive(preview));
     const QString name = preview->findChild<QLineEdit*>("edDictionaryName")->text();
     QVERIFY(!name.isEmpty());
     const Deck parsed = DeckReading::read(deck);
@@ -144,11 +150,8 @@ void TestDeckImport::cancelWritesNothing()
     const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
-    fakePicker(window.FormOpenTxtDialog(), {deck});
-    clickDictionariesButton(window, "btFromFile");
-    DeckPreview* preview = shownPreview(window);
+    DeckPreview* preview = pickedPreview(window, deck);
     QVERIFY(preview);
-    QVERIFY(QTest::qWaitForWindowActive(preview));
     if (byKey)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
@@ -190,9 +193,7 @@ void TestDeckImport::textsFollowTheLanguage()
     TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
     QVERIFY(window.language().select(InterfaceLanguage::Russian));
     QCOMPARE(WindowTest::child<QPushButton>(window, "btExport")->text(), "Экспорт...");
-    fakePicker(window.FormOpenTxtDialog(), {deck});
-    clickDictionariesButton(window, "btFromFile");
-    DeckPreview* preview = shownPreview(window);
+    DeckPreview* preview = pickedPreview(window, deck);
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), "Импорт: Animals");
     const auto buttons = preview->findChild<QDialogButtonBox*>();
