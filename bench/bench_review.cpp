@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Repetitions = 9;
 
-const Schedule& schedule(qsizetype cards)
+Schedule& schedule(qsizetype cards)
 {
     static std::map<qsizetype, Schedule> schedules;
     auto found = schedules.find(cards);
@@ -27,7 +27,7 @@ const Schedule& schedule(qsizetype cards)
 
 void nextDue(benchmark::State& state, qsizetype cards)
 {
-    const Schedule& reviewed = schedule(cards);
+    Schedule& reviewed = schedule(cards);
     const QString dictionary = QStringLiteral("big_100k.txt");
     const QDate today = QDate::currentDate();
     for (auto _ : state)

@@ -1,12 +1,11 @@
 #include "cards/LearningHistory.h"
 
 #include "cards/FileError.h"
-#include "cards/FileNames.h"
+#include "cards/KeptAside.h"
 #include "cards/LearnerFiles.h"
 #include "cards/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -51,26 +50,12 @@ bool writable(const QString& name)
     return !name.contains(u'\n') && !name.contains(u'\r');
 }
 
-// The seconds file and the damaged file kept aside take their names from the list of learner
-// files; the latter has the time for its "*".
+// The seconds file takes its name from the list of learner files.
 QString secondsPathOf(const QString& historyPath)
 {
     return QFileInfo(historyPath)
         .dir()
         .filePath(QFileInfo(LearnerFiles::HistorySeconds).fileName());
-}
-
-// A free name for the damaged file beside it.
-QString asidePathOf(const QString& path, const QDateTime& now)
-{
-    const QString stem = QFileInfo(path).dir().filePath(
-        QFileInfo(LearnerFiles::HistoryUnreadable)
-            .completeBaseName()
-            .replace(u'*', now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
-    QString aside = stem + QLatin1String(".txt");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = NumberedTxtName(stem, n);
-    return aside;
 }
 
 } // namespace
@@ -166,9 +151,8 @@ HistoryRead readHistoryFile(const QString& path, const QDateTime& now)
     read.history = LearningHistory::fromLines(lines, &unread);
     if (unreadable || unread > 0) {
         read.damaged = true;
-        const QString aside = asidePathOf(path, now);
-        if (unreadable ? QFile::rename(path, aside) : QFile::copy(path, aside))
-            read.keptAs = aside;
+        read.keptAs =
+            KeptAside::keep(path, unreadable ? KeptAside::Way::Move : KeptAside::Way::Copy, now);
     }
     const QString secondsPath = secondsPathOf(path);
     if (QFileInfo::exists(secondsPath)) {

@@ -1,75 +1,121 @@
 #include "review/Schedule.h"
 
+#include "cards/FileError.h"
+#include "review/ScheduleLine.h"
+
+#include <QByteArray>
+
 using namespace ReviewScheduler;
 
-Schedule::Schedule(ScheduledCards cards) : m_cards(std::move(cards))
+namespace {
+
+qint32 julian(QDate day)
 {
-    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
-        index(it.key(), it.value());
+    return qint32(day.toJulianDay());
 }
 
-bool Schedule::waitsForDrill(const ScheduledCard& card)
+} // namespace
+
+Schedule::Schedule(ScheduledCards cards) : m_cards(std::move(cards)) {}
+
+Schedule::Schedule(DueCounts counts, Reader read)
+    : m_counts(std::move(counts)), m_read(std::move(read))
 {
-    return card.reviews.last().rating == Rating::Again;
 }
 
-void Schedule::index(const ScheduleKey& key, const ScheduledCard& card)
+ScheduledCards& Schedule::read() const
 {
-    if (waitsForDrill(card))
-        return;
-    m_dueByDictionary[key.first].insert({card.state.due, key.second});
+    if (m_read) {
+        // A file that can no longer be read leaves the schedule empty for this run, and its
+        // file as it is.
+        try {
+            m_cards = m_read();
+        } catch (const FileError&) {
+            m_readFailed = true;
+        }
+        m_read = nullptr;
+        m_counts.reset();
+    }
+    return m_cards;
 }
 
-void Schedule::unindex(const ScheduleKey& key, const ScheduledCard& card)
+bool Schedule::isEmpty() const
 {
-    auto found = m_dueByDictionary.find(key.first);
-    if (found == m_dueByDictionary.end())
-        return;
-    found->erase({card.state.due, key.second});
-    if (found->empty())
-        m_dueByDictionary.erase(found);
+    return m_counts ? m_counts->cards() == 0 : m_cards.isEmpty();
+}
+
+Schedule::DueIndex& Schedule::dueIndex(const QString& dictionary)
+{
+    auto found = m_dueByDictionary.find(dictionary);
+    if (found != m_dueByDictionary.end())
+        return *found;
+    DueIndex& index = m_dueByDictionary[dictionary];
+    const ScheduledCards& cards = read();
+    const auto [first, last] = cards.dictionary(dictionary.toUtf8());
+    for (qsizetype at = first; at < last; ++at) {
+        if (cards.due(at) != ScheduledCards::NeverDue)
+            index.insert({cards.due(at), cards.card(at)});
+    }
+    return index;
 }
 
 void Schedule::replace(const ScheduleKey& key, QList<Review> reviews)
 {
-    const auto old = m_cards.constFind(key);
-    if (old != m_cards.cend()) {
-        unindex(key, *old);
-        m_cards.remove(key);
-    }
+    const QByteArray dictionary = key.first.toUtf8();
+    const QByteArray card = key.second.toUtf8();
+    const auto [at, found] = read().find(dictionary, card);
+    const auto index = m_dueByDictionary.find(key.first);
+    const bool indexed = index != m_dueByDictionary.end();
+    if (found && indexed)
+        index->erase({m_cards.due(at), m_cards.card(at)});
     ++m_generation;
-    if (reviews.isEmpty())
+    if (reviews.isEmpty()) {
+        if (found)
+            m_cards.remove(at);
         return;
+    }
     if (reviews.size() > MaxReviews)
         reviews.remove(0, reviews.size() - MaxReviews);
-    const ScheduledCard card{reviews, replay(reviews)};
-    m_cards.insert(key, card);
-    index(key, card);
+    const qint32 due = reviews.last().rating == Rating::Again ? ScheduledCards::NeverDue
+                                                              : julian(replay(reviews).due);
+    QByteArray line = ScheduleLine::line(dictionary, card, reviews);
+    if (found)
+        m_cards.set(at, std::move(line), due);
+    else
+        m_cards.insert(at, std::move(line), due);
+    if (indexed && due != ScheduledCards::NeverDue)
+        index->insert({due, m_cards.card(at)});
 }
 
 void Schedule::enter(const ScheduleKey& key, QDate day)
 {
-    if (!contains(key) && m_cards.size() >= MaxCards)
+    std::optional<ScheduledCard> card = find(key);
+    if (!card && m_cards.size() >= MaxCards)
         return;
-    QList<Review> reviews = contains(key) ? m_cards.value(key).reviews : QList<Review>();
+    QList<Review> reviews = card ? std::move(card->reviews) : QList<Review>();
+    // A clock set back dates the learning before the card's last review: it counts on that last
+    // day, so the reviews stay in order.
+    if (!reviews.isEmpty())
+        day = std::max(day, reviews.last().day);
     reviews.append({day, Rating::Good, true});
     replace(key, std::move(reviews));
 }
 
 void Schedule::takeBack(const ScheduleKey& key)
 {
-    if (!contains(key))
+    std::optional<ScheduledCard> card = find(key);
+    if (!card)
         return;
-    QList<Review> reviews = m_cards.value(key).reviews;
-    reviews.removeLast();
-    replace(key, std::move(reviews));
+    card->reviews.removeLast();
+    replace(key, std::move(card->reviews));
 }
 
 bool Schedule::review(const ScheduleKey& key, QDate day, Rating rating)
 {
-    if (!contains(key))
+    std::optional<ScheduledCard> card = find(key);
+    if (!card)
         return false;
-    QList<Review> reviews = m_cards.value(key).reviews;
+    QList<Review>& reviews = card->reviews;
     // A clock set back dates a review before the card's last: it counts on that last day, so
     // the reviews stay in order.
     reviews.append({std::max(day, reviews.last().day), rating});
@@ -77,38 +123,55 @@ bool Schedule::review(const ScheduleKey& key, QDate day, Rating rating)
     return true;
 }
 
-const ScheduledCard* Schedule::find(const ScheduleKey& key) const
+bool Schedule::contains(const ScheduleKey& key) const
 {
-    const auto found = m_cards.constFind(key);
-    return found == m_cards.cend() ? nullptr : &*found;
+    return read().find(key.first.toUtf8(), key.second.toUtf8()).second;
 }
 
-std::optional<ScheduleKey> Schedule::nextDue(const QString& dictionary, QDate day) const
+std::optional<ScheduledCard> Schedule::find(const ScheduleKey& key) const
 {
-    const auto found = m_dueByDictionary.constFind(dictionary);
-    if (found == m_dueByDictionary.cend() || found->begin()->first > day)
+    const auto [at, found] = read().find(key.first.toUtf8(), key.second.toUtf8());
+    if (!found)
         return std::nullopt;
-    return ScheduleKey{dictionary, found->begin()->second};
+    QList<Review> reviews = m_cards.reviews(at);
+    const State state = replay(reviews);
+    return ScheduledCard{std::move(reviews), state};
+}
+
+std::optional<ScheduleKey> Schedule::nextDue(const QString& dictionary, QDate day)
+{
+    const DueIndex& index = dueIndex(dictionary);
+    if (index.empty() || index.begin()->first > julian(day))
+        return std::nullopt;
+    return ScheduleKey{dictionary, QString::fromUtf8(index.begin()->second)};
 }
 
 qsizetype Schedule::dueCount(const QString& dictionary, QDate day) const
 {
-    const auto found = m_dueByDictionary.constFind(dictionary);
-    if (found == m_dueByDictionary.cend())
-        return 0;
+    if (m_counts)
+        return m_counts->dueOn(dictionary, day);
+    if (m_dueCount && m_dueCount->dictionary == dictionary && m_dueCount->day == day &&
+        m_dueCount->generation == m_generation)
+        return m_dueCount->count;
+    const auto [first, last] = m_cards.dictionary(dictionary.toUtf8());
+    const qint32 today = julian(day);
     qsizetype count = 0;
-    for (auto it = found->begin(); it != found->end() && it->first <= day; ++it)
-        ++count;
+    for (qsizetype at = first; at < last; ++at)
+        count += m_cards.due(at) <= today;
+    m_dueCount = DueCount{dictionary, day, m_generation, count};
     return count;
 }
 
 QList<qsizetype> Schedule::forecast(QDate day, int days) const
 {
     QList<qsizetype> counts(days, 0);
-    for (const ScheduledCard& card : m_cards) {
-        if (waitsForDrill(card))
+    const qint32 first = julian(day);
+    read();
+    for (qsizetype at = 0; at < m_cards.size(); ++at) {
+        const qint32 due = m_cards.due(at);
+        if (due == ScheduledCards::NeverDue)
             continue;
-        const qint64 offset = std::max<qint64>(0, day.daysTo(card.state.due));
+        const qint64 offset = std::max<qint64>(0, qint64(due) - first);
         if (offset < days)
             ++counts[offset];
     }
@@ -118,8 +181,9 @@ QList<qsizetype> Schedule::forecast(QDate day, int days) const
 Retention Schedule::retention() const
 {
     Retention retention;
-    for (const ScheduledCard& card : m_cards) {
-        for (const Review& review : card.reviews) {
+    read();
+    for (qsizetype at = 0; at < m_cards.size(); ++at) {
+        for (const Review& review : m_cards.reviews(at)) {
             if (review.learnt)
                 continue;
             ++retention.reviews;

@@ -1,28 +1,24 @@
 #pragma once
 
+#include "review/DueCounts.h"
 #include "review/ReviewScheduler.h"
+#include "review/ScheduledCards.h"
 
+#include <QByteArrayView>
 #include <QHash>
-#include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
 
-// A card of the schedule: its dictionary's file name and its line as it was learnt.
-using ScheduleKey = std::pair<QString, QString>;
-
+// A card's reviews and what they make of it.
 struct ScheduledCard
 {
     QList<ReviewScheduler::Review> reviews;
-    // What the reviews make of it, kept beside them.
     ReviewScheduler::State state;
 };
-
-// The schedule's cards as the file holds them, in the order of their keys. Implicitly shared,
-// so that a save takes them without a copy.
-using ScheduledCards = QMap<ScheduleKey, ScheduledCard>;
 
 // The share of reviews remembered: every review of the review screen, and how many of them were
 // not "forgotten".
@@ -32,10 +28,13 @@ struct Retention
     qsizetype remembered = 0;
 };
 
-// The schedule of the review: the learnt cards of every dictionary with their reviews, the day
-// each is due, and an index by dictionary and due day, so that the next due card is found
-// without a look at the others. A forgotten card has gone back to the drill and is not due until
-// it is learnt there again.
+// The schedule of the review: the learnt cards of every dictionary with their reviews and the
+// day each is due. A forgotten card has gone back to the drill and is not due until it is learnt
+// there again. The first look for a dictionary's next due card indexes its cards by due day, so
+// that every later one finds it without a look at the others.
+//
+// A schedule read from its file at start may leave its cards there until they are first needed
+// (see ScheduleFile.h): until then it answers the due counts from what the reading counted.
 class Schedule
 {
 public:
@@ -44,8 +43,12 @@ public:
     static constexpr qsizetype MaxCards = 1'000'000;
     static constexpr qsizetype MaxReviews = 1000;
 
+    // Reads the cards; throws FileError.
+    using Reader = std::function<ScheduledCards()>;
+
     Schedule() = default;
     explicit Schedule(ScheduledCards cards);
+    Schedule(DueCounts counts, Reader read);
 
     // A card learnt on day enters the schedule; a card it holds already is learnt again.
     void enter(const ScheduleKey& key, QDate day);
@@ -55,27 +58,50 @@ public:
     // A review of a card the schedule holds; false when it holds none.
     bool review(const ScheduleKey& key, QDate day, ReviewScheduler::Rating rating);
 
-    bool contains(const ScheduleKey& key) const { return m_cards.contains(key); }
-    const ScheduledCard* find(const ScheduleKey& key) const;
-    // The dictionary's card due longest, when one is due on day.
-    std::optional<ScheduleKey> nextDue(const QString& dictionary, QDate day) const;
+    bool contains(const ScheduleKey& key) const;
+    std::optional<ScheduledCard> find(const ScheduleKey& key) const;
+    // The dictionary's card due longest, when one is due on day; of cards due on one day, the
+    // first in the order of their lines.
+    std::optional<ScheduleKey> nextDue(const QString& dictionary, QDate day);
     qsizetype dueCount(const QString& dictionary, QDate day) const;
     // The cards of every dictionary falling due on each of days days from day on: the first
     // count also holds the cards overdue.
     QList<qsizetype> forecast(QDate day, int days) const;
     Retention retention() const;
 
-    const ScheduledCards& cards() const { return m_cards; }
-    // Counts changes, so that a save writes the file only after one.
+    const ScheduledCards& cards() const { return read(); }
+    bool isEmpty() const;
+    // Whether the cards are in memory: a schedule whose cards were never needed has nothing to
+    // write, and one whose reading failed must not be written over its file.
+    bool isRead() const { return !m_read && !m_readFailed; }
+    // Counts changes.
     quint64 generation() const { return m_generation; }
 
 private:
-    static bool waitsForDrill(const ScheduledCard& card);
-    void index(const ScheduleKey& key, const ScheduledCard& card);
-    void unindex(const ScheduleKey& key, const ScheduledCard& card);
-    void replace(const ScheduleKey& key, QList<ReviewScheduler::Review> reviews);
+    // A dictionary's cards that wait for no drill, by due day and line. The lines are views of
+    // the cards' own, each taken out before its card changes.
+    using DueIndex = std::set<std::pair<qint32, QByteArrayView>>;
 
-    ScheduledCards m_cards;
-    QHash<QString, std::set<std::pair<QDate, QString>>> m_dueByDictionary;
+    void replace(const ScheduleKey& key, QList<ReviewScheduler::Review> reviews);
+    DueIndex& dueIndex(const QString& dictionary);
+    // The cards, read first when they are not yet.
+    ScheduledCards& read() const;
+
+    mutable ScheduledCards m_cards;
+    // Until the cards are read: what the reading at start counted, and how to read them.
+    mutable std::optional<DueCounts> m_counts;
+    mutable Reader m_read;
+    mutable bool m_readFailed = false;
+    QHash<QString, DueIndex> m_dueByDictionary;
     quint64 m_generation = 0;
+    // The last due count, kept until the schedule or the question changes: the window asks for it
+    // whenever it draws a card.
+    struct DueCount
+    {
+        QString dictionary;
+        QDate day;
+        quint64 generation = 0;
+        qsizetype count = 0;
+    };
+    mutable std::optional<DueCount> m_dueCount;
 };

@@ -1,8 +1,15 @@
 #include "review/ScheduleFile.h"
 
+#include "cards/FileError.h"
+#include "cards/KeptAside.h"
 #include "cards/TextFile.h"
+#include "review/IntervalMemo.h"
+#include "review/ScheduleLine.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 using namespace ReviewScheduler;
 
@@ -10,136 +17,112 @@ namespace ScheduleFile {
 
 namespace {
 
-// A line longer than this is not one the program wrote.
-constexpr qsizetype MaxLineLength = 64 * 1024;
+const char ByteOrderMark[] = "\xEF\xBB\xBF";
+// The file is counted a piece at a time, in one buffer.
+constexpr qsizetype PieceBytes = 1 << 18;
 
-QString reviewText(const Review& review)
+QByteArray readAll(QFile& file)
 {
-    const QString rating = review.learnt ? QStringLiteral("L")
-                                         : QString::number(static_cast<int>(review.rating));
-    return review.day.toString(Qt::ISODate) + u':' + rating;
+    if (!file.seek(0))
+        throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
+    return bytes;
 }
 
-// The number of count digits at from, or -1 when one is not a digit.
-int digitsAt(QStringView text, qsizetype from, qsizetype count)
+// Counts the due cards of a file the program wrote, UTF-8 with a mark, as its cards would be
+// read, without holding the file or its cards in memory: a long schedule costs the start little
+// fresh memory, which is slow to come by. Nothing when the file has no mark. Throws FileError.
+std::optional<DueCounts> countDue(QFile& file, qsizetype& unread)
 {
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
+    DueCounts counts;
+    IntervalMemo memo;
+    QList<Review> reviews;
+    qsizetype lines = 0;
+    unread = 0;
+    const auto count = [&](QByteArrayView line) {
+        if (ScheduleLine::blank(line))
+            return;
+        ScheduleLine::Fields fields;
+        if (lines >= Schedule::MaxCards ||
+            !ScheduleLine::read(line, fields, reviews, Schedule::MaxReviews)) {
+            ++unread;
+            return;
+        }
+        ++lines;
+        if (reviews.last().rating == Rating::Again)
+            counts.addWaiting();
+        else
+            counts.add(fields.dictionary, ScheduleLine::dueAfter(reviews, memo.interval(reviews)));
+    };
+    QByteArray bytes;
+    bytes.reserve(2 * PieceBytes);
+    bool first = true;
+    for (;;) {
+        const qsizetype kept = bytes.size();
+        bytes.resize(kept + PieceBytes);
+        const qint64 got = file.read(bytes.data() + kept, PieceBytes);
+        if (got < 0)
+            throw FileError(FileError::Operation::Read, file.fileName(), file.errorString());
+        bytes.truncate(kept + got);
+        if (first) {
+            first = false;
+            if (!bytes.startsWith(ByteOrderMark))
+                return std::nullopt;
+            bytes.remove(0, 3);
+        }
+        const bool atEnd = got == 0;
+        // Whole lines: a CR LF cut in two makes an empty line, which counts for nothing.
+        const qsizetype end =
+            atEnd ? bytes.size()
+                  : std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+        const qsizetype nul = QByteArrayView(bytes).first(end).indexOf('\0');
+        ScheduleLine::forEachLine(QByteArrayView(bytes).first(nul >= 0 ? nul : end), count);
+        if (atEnd || nul >= 0)
+            break;
+        bytes.remove(0, end);
     }
-    return value;
-}
-
-// A day as the file writes it, 2026-12-10; read by hand, as a long schedule has many.
-QDate readDay(QStringView text)
-{
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return {};
-    return QDate(year, month, day);
-}
-
-bool readReview(QStringView field, Review& review)
-{
-    const qsizetype colon = field.indexOf(u':');
-    if (colon < 0)
-        return false;
-    review.day = readDay(field.left(colon));
-    const QStringView rating = field.mid(colon + 1);
-    if (!review.day.isValid())
-        return false;
-    if (rating == u"L") {
-        review = {review.day, Rating::Good, true};
-        return true;
-    }
-    bool ok = false;
-    const int value = rating.toInt(&ok);
-    if (!ok || value < 1 || value > 4)
-        return false;
-    review = {review.day, Rating(value), false};
-    return true;
-}
-
-bool readReviews(QStringView text, QList<Review>& reviews)
-{
-    for (QStringView field : text.split(u' ', Qt::SkipEmptyParts)) {
-        Review review;
-        if (!readReview(field, review))
-            return false;
-        // The program writes a card's reviews in order of their days.
-        if (!reviews.isEmpty() && review.day < reviews.last().day)
-            return false;
-        reviews.append(review);
-    }
-    return !reviews.isEmpty() && reviews.size() <= Schedule::MaxReviews;
+    return counts;
 }
 
 } // namespace
 
-QStringList lines(const ScheduledCards& cards)
+ScheduledCards fromBytes(const QByteArray& bytes, qsizetype* unread)
 {
-    QStringList out;
-    out.reserve(cards.size());
-    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
-        QStringList reviews;
-        for (const Review& review : it->reviews)
-            reviews.append(reviewText(review));
-        out.append(it.key().first + u'\t' + it.key().second + u'\t' + reviews.join(u' '));
+    // The program writes UTF-8 with a mark: its lines are kept as they are.
+    if (bytes.startsWith(ByteOrderMark)) {
+        if (std::optional<ScheduledCards> cards = ScheduledCards::fromUtf8(
+                bytes, Schedule::MaxCards, Schedule::MaxReviews, unread))
+            return *std::move(cards);
     }
-    return out;
+    return *ScheduledCards::fromUtf8(TextFile::textOf(bytes).toUtf8(), Schedule::MaxCards,
+                                     Schedule::MaxReviews, unread);
 }
 
-ScheduledCards fromLines(const QStringList& lines, qsizetype* unread)
-{
-    ScheduledCards cards;
-    qsizetype notRead = 0;
-    // The cards of one dictionary share its name.
-    QString dictionary;
-    for (const QString& line : lines) {
-        if (QStringView(line).trimmed().isEmpty())
-            continue;
-        const qsizetype first = line.indexOf(u'\t');
-        const qsizetype last = line.lastIndexOf(u'\t');
-        QList<Review> reviews;
-        if (cards.size() >= Schedule::MaxCards || line.size() > MaxLineLength || first <= 0 ||
-            last <= first + 1 || !readReviews(QStringView(line).mid(last + 1), reviews)) {
-            ++notRead;
-            continue;
-        }
-        if (QStringView(line).left(first) != dictionary)
-            dictionary = line.left(first);
-        const ScheduleKey key{dictionary, line.mid(first + 1, last - first - 1)};
-        const ScheduledCard card{reviews, replay(reviews)};
-        // The file is written in the order of the keys: each card goes at the end.
-        if (cards.isEmpty() || cards.lastKey() < key)
-            cards.insert(cards.cend(), key, card);
-        else
-            cards.insert(key, card);
-    }
-    if (unread)
-        *unread = notRead;
-    return cards;
-}
-
-Read read(const QString& path)
+Read read(const QString& path, const QDateTime& now)
 {
     Read result;
     if (!QFileInfo::exists(path))
         return result;
-    result.schedule = Schedule(fromLines(TextFile::readLines(path), &result.unread));
+    // The file stays open for the cards' reading: a save puts a new file in its place, and
+    // the open one is still the one that was counted.
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw FileError(FileError::Operation::Read, path, file->errorString());
+    if (std::optional<DueCounts> counts = countDue(*file, result.unread))
+        result.schedule =
+            Schedule(*std::move(counts), [file] { return fromBytes(readAll(*file)); });
+    else
+        result.schedule = Schedule(fromBytes(readAll(*file), &result.unread));
+    if (result.unread > 0)
+        result.keptAs = KeptAside::keep(path, KeptAside::Way::Copy, now);
     return result;
 }
 
 void write(const QString& path, const ScheduledCards& cards)
 {
-    TextFile::writeLines(path, lines(cards));
+    TextFile::writeBytes(path, cards.text());
 }
 
 } // namespace ScheduleFile

@@ -2,30 +2,31 @@
 
 #include "review/Schedule.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QDateTime>
 
-// The schedule's file: one line per card, fields parted by tabs,
-//     English.txt <tab> cat = кошка <tab> 2026-12-10:L 2026-12-13:3 2026-12-20:1
-// the dictionary's file name, the card's line as it was learnt, and its reviews: each the day and
-// the rating (1 forgotten, 2 hard, 3 known, 4 easy), or L for the day it was learnt in the drill.
-// The card's line is everything between the first tab and the last, so a tab in it does no harm.
-// Reading is lenient: a line that does not read so is skipped and counted, as are the lines
-// beyond the schedule's bounds.
+// The schedule's file: one line per card (see ScheduleLine.h), UTF-8 with a byte-order mark,
+// each line ended by CR LF. Reading is lenient: a line that does not read is skipped and counted,
+// as are the lines beyond the schedule's bounds. A file without the mark, or whose bytes break
+// UTF-8, is read as the program reads any text file.
 namespace ScheduleFile {
 
-QStringList lines(const ScheduledCards& cards);
-ScheduledCards fromLines(const QStringList& lines, qsizetype* unread = nullptr);
+ScheduledCards fromBytes(const QByteArray& bytes, qsizetype* unread = nullptr);
 
 struct Read
 {
     Schedule schedule;
     // Lines that were not read, damaged or beyond the bounds.
     qsizetype unread = 0;
+    // Where the file with such lines was kept aside, untouched, before the next save writes
+    // what was read; empty when it could not be, and then nothing may be written over it.
+    QString keptAs;
 };
 
-// Reads the file; a missing file gives an empty schedule. Throws FileError when the file is there
-// and cannot be read.
-Read read(const QString& path);
+// Reads the file; a missing file gives an empty schedule. A file the program wrote is only
+// counted, its cards read from it when first needed, so that a long schedule costs the start
+// little. Throws FileError when the file is there and cannot be read.
+Read read(const QString& path, const QDateTime& now = QDateTime::currentDateTime());
 // Writes the file atomically. Throws FileError.
 void write(const QString& path, const ScheduledCards& cards);
 

@@ -16,7 +16,7 @@ SaveSnapshot takeSnapshot(DictionaryStore& store, const DataRecord& record,
         snapshot.history = *history;
         snapshot.historyDay = QDate::currentDate();
     }
-    if (schedule) {
+    if (schedule && schedule->isRead()) {
         snapshot.schedulePath = store.paths().ReviewSchedulePath;
         snapshot.schedule = schedule->cards();
     }

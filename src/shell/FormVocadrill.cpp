@@ -4,7 +4,6 @@
 #include "appearance/SettingsScreen.h"
 #include "appearance/ViewEditor.h"
 #include "cards/DictionaryStore.h"
-#include "cards/FileError.h"
 #include "cards/RandomSource.h"
 #include "cardscreen/CardScreen.h"
 #include "cardscreen/CardScreenInput.h"
@@ -15,7 +14,6 @@
 #include "dictionaries/ListViewer.h"
 #include "engine/LearningEngine.h"
 #include "progress/ProgressView.h"
-#include "review/ScheduleFile.h"
 #include "save/SaveScheduler.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -273,7 +271,9 @@ void TFormVocadrill::FormCreate(const Folders& folders)
                            *m_parts.actionsPanel, m_parts.tmGesture, m_parts.tmWaitAfterZoom});
     m_parts.engine = std::make_unique<LearningEngine>(m_parts.record, *m_parts.store,
                                                       m_parts.phonetic, m_ports->ports());
-    readSchedule();
+    ReviewCommands::ScheduleRead schedule = ReviewCommands::readSchedule(m_parts.paths, *this);
+    m_parts.schedule = std::move(schedule.schedule);
+    m_parts.scheduleWritable = schedule.writable;
     m_parts.review = std::make_unique<ReviewSession>(m_parts.schedule, *m_parts.store,
                                                      m_parts.engine->display(), folders.clock);
     m_parts.review->setChangeGate([this] { return !m_parts.refusedWhileBusy(); });
@@ -303,26 +303,6 @@ void TFormVocadrill::FormCreate(const Folders& folders)
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
     m_parts.store->FirstDictLoad = false;
-}
-
-// Reads the schedule of the review. A file that cannot be read is never written over; damaged
-// lines are told once the window is up, and the next save leaves them out.
-void TFormVocadrill::readSchedule()
-{
-    ScheduleFile::Read read;
-    try {
-        read = ScheduleFile::read(m_parts.paths.ReviewSchedulePath);
-    } catch (const FileError& error) {
-        m_parts.scheduleWritable = false;
-        QTimer::singleShot(0, this, [this, message = error.message()] { MyMessage(message); });
-        return;
-    }
-    m_parts.schedule = std::move(read.schedule);
-    if (read.unread > 0)
-        QTimer::singleShot(0, this, [this, unread = read.unread] {
-            MyMessage(tr("%1 lines of the review schedule could not be read and were left out")
-                          .arg(unread));
-        });
 }
 
 // The first-run record: the settings at their defaults, the views taken from the card screen as

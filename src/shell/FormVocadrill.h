@@ -100,7 +100,6 @@ private:
     void FormCreate(const Folders& folders);
     void BuildDefaults();
     void ReadDataFile();
-    void readSchedule();
     void applyLanguage(const QString& name);
     void retranslateTabs();
 

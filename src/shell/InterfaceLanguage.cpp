@@ -278,8 +278,14 @@ constexpr Row addedRussianRows[] = {
     {"Cards due for review", "Карточек к повторению"},
     {"No reviews yet", "Повторений ещё не было"},
     {"Reviews remembered: %1% (%2 of %3)", "Вспомнено при повторении: %1% (%2 из %3)"},
-    {"%1 lines of the review schedule could not be read and were left out",
-     "Не удалось прочитать строк расписания повторений: %1; они пропущены"},
+    {"%1 lines of the review schedule %2 could not be read and are left out. The file as it was "
+     "is kept as %3.",
+     "Не удалось прочитать строк расписания повторений %2: %1; они пропущены. Файл в прежнем "
+     "виде сохранён как %3."},
+    {"%1 lines of the review schedule %2 could not be read, nor the file kept aside: this run's "
+     "reviews are not written to it.",
+     "Не удалось прочитать строк расписания повторений %2: %1, а файл не удалось отложить: "
+     "повторения этого запуска в него не записываются."},
     // What could not be done to a file.
     {"cannot read the file", "не удаётся прочитать файл"},
     {"cannot write the file", "не удаётся записать файл"},

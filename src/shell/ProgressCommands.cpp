@@ -8,15 +8,11 @@
 #include "engine/ReviewSession.h"
 #include "progress/ProgressView.h"
 #include "shell/InterfaceLanguage.h"
+#include "shell/TellOnceShown.h"
 #include "widgets/ActionList.h"
-#include "widgets/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QTimer>
-#include <QWindow>
-
-#include <memory>
 
 ProgressCommands::ProgressCommands(const Parts& parts) : m_parts(parts)
 {
@@ -32,29 +28,18 @@ ProgressCommands::History ProgressCommands::readHistory(const DataPaths& paths, 
     const QDir exe(paths.ExeDir);
     const QString file = QDir::toNativeSeparators(exe.relativeFilePath(paths.HistoryPath));
     const QString keptAs = QDir::toNativeSeparators(exe.relativeFilePath(read.keptAs));
-    // Told once the window is up and active, over it, in the interface language of then.
-    const auto tell = [file, keptAs, kept = !read.keptAs.isEmpty()](QWidget* window) {
-        MessageBoxes::showMessage(
-            window, kept ? QCoreApplication::translate(
-                               "ProgressCommands",
-                               "The learning history %1 could not be read whole. The file as it "
-                               "was is kept as %2.")
-                               .arg(file, keptAs)
-                         : QCoreApplication::translate(
-                               "ProgressCommands",
-                               "The learning history %1 could not be read whole, nor kept aside: "
-                               "this run's learning is not written to it.")
-                               .arg(file));
-    };
-    auto activated = std::make_shared<QMetaObject::Connection>();
-    *activated =
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &window,
-                         [window = &window, tell, activated](QWindow* focus) {
-                             if (!focus || focus != window->windowHandle())
-                                 return;
-                             QObject::disconnect(*activated);
-                             QTimer::singleShot(0, window, [window, tell] { tell(window); });
-                         });
+    tellOnceShown(window, [file, keptAs, kept = !read.keptAs.isEmpty()] {
+        return kept ? QCoreApplication::translate(
+                          "ProgressCommands",
+                          "The learning history %1 could not be read whole. The file as it was "
+                          "is kept as %2.")
+                          .arg(file, keptAs)
+                    : QCoreApplication::translate(
+                          "ProgressCommands",
+                          "The learning history %1 could not be read whole, nor kept aside: this "
+                          "run's learning is not written to it.")
+                          .arg(file);
+    });
     return result;
 }
 
@@ -71,7 +56,7 @@ void ProgressCommands::Progress0Execute()
     const Retention retention = m_parts.schedule.retention();
     view.showReviews(m_parts.review.today(), m_parts.schedule.forecast(m_parts.review.today(), 30),
                      retention.reviews, retention.remembered,
-                     !m_parts.schedule.cards().isEmpty());
+                     !m_parts.schedule.isEmpty());
     view.show();
     view.raise();
 }

@@ -1,15 +1,20 @@
 #include "shell/ReviewCommands.h"
 
+#include "cards/DataPaths.h"
 #include "cards/DictionaryStore.h"
+#include "cards/FileError.h"
 #include "engine/LearningEngine.h"
 #include "engine/ReviewSession.h"
+#include "review/ScheduleFile.h"
 #include "shell/StatusLine.h"
+#include "shell/TellOnceShown.h"
 #include "shell/WindowMessages.h"
 #include "widgets/ActionList.h"
 #include "widgets/ClickableText.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QTabWidget>
 
 namespace {
@@ -19,6 +24,34 @@ constexpr Operation drillOnly[] = {Operation::Delete, Operation::Edit, Operation
                                    Operation::Undo};
 
 } // namespace
+
+ReviewCommands::ScheduleRead ReviewCommands::readSchedule(const DataPaths& paths, QWidget& window)
+{
+    ScheduleFile::Read read;
+    try {
+        read = ScheduleFile::read(paths.ReviewSchedulePath);
+    } catch (const FileError& error) {
+        tellOnceShown(window, [message = error.message()] { return message; });
+        return {{}, false};
+    }
+    ScheduleRead result{std::move(read.schedule), read.unread == 0 || !read.keptAs.isEmpty()};
+    if (read.unread == 0)
+        return result;
+    const QDir exe(paths.ExeDir);
+    const QString file = QDir::toNativeSeparators(exe.relativeFilePath(paths.ReviewSchedulePath));
+    const QString keptAs = QDir::toNativeSeparators(exe.relativeFilePath(read.keptAs));
+    tellOnceShown(window, [file, keptAs, unread = read.unread, kept = !read.keptAs.isEmpty()] {
+        return kept ? tr("%1 lines of the review schedule %2 could not be read and are left out. "
+                         "The file as it was is kept as %3.")
+                          .arg(unread)
+                          .arg(file, keptAs)
+                    : tr("%1 lines of the review schedule %2 could not be read, nor the file "
+                         "kept aside: this run's reviews are not written to it.")
+                          .arg(unread)
+                          .arg(file);
+    });
+    return result;
+}
 
 ReviewCommands::ReviewCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts)

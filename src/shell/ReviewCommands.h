@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/Schedule.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -11,6 +13,7 @@ class QTabWidget;
 class ReviewSession;
 class StatusLine;
 class WindowMessages;
+struct DataPaths;
 
 // The review's operation and what the window shows of it: "Review (N due)" on the Dictionaries
 // tab and the due count on the status line, kept up as the schedule, the open dictionary and
@@ -33,6 +36,18 @@ public:
         QCheckBox& cbAuto;
         StatusLine& status;
     };
+
+    // The schedule as read, and whether the save may write it: not when its file could not be
+    // read at all, nor when it could not be read whole and kept aside.
+    struct ScheduleRead
+    {
+        Schedule schedule;
+        bool writable = true;
+    };
+
+    // Reads the schedule's file. When it cannot be read, or not whole, the learner is told, in a
+    // box over the window once it shows, and where the file as it was is kept.
+    static ScheduleRead readSchedule(const DataPaths& paths, QWidget& window);
 
     ReviewCommands(const Parts& parts, QObject* parent);
 

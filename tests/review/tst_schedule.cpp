@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,14 @@ const ScheduleKey cat{QStringLiteral("English.txt"), QStringLiteral("cat = ко�
 const ScheduleKey dog{QStringLiteral("English.txt"), QStringLiteral("dog = собака")};
 const ScheduleKey hund{QStringLiteral("German.txt"), QStringLiteral("Hund = dog")};
 
+QList<ScheduleKey> keysOf(const ScheduledCards& cards)
+{
+    QList<ScheduleKey> keys;
+    for (qsizetype at = 0; at < cards.size(); ++at)
+        keys.append(cards.key(at));
+    return keys;
+}
+
 } // namespace
 
 class tst_Schedule : public QObject
@@ -23,7 +32,10 @@ class tst_Schedule : public QObject
 private slots:
     void readsLinesLeniently_data();
     void readsLinesLeniently();
+    void readsEveryFormOfTheText_data();
+    void readsEveryFormOfTheText();
     void readsDamagedFile();
+    void keepsTheDamagedFileAside();
     void writesWhatItReads();
     void learntCardFallsDue();
     void nextDueIsTheLongestOverdue();
@@ -60,24 +72,105 @@ void tst_Schedule::readsLinesLeniently()
     QFETCH(QString, line);
     QFETCH(bool, read);
     qsizetype unread = -1;
-    const ScheduledCards cards = ScheduleFile::fromLines({line, QString()}, &unread);
+    const ScheduledCards cards =
+        ScheduleFile::fromBytes("\xEF\xBB\xBF" + line.toUtf8() + "\r\n\r\n", &unread);
     QCOMPARE(cards.size(), read ? 1 : 0);
     QCOMPARE(unread, read ? 0 : 1);
+}
+
+void tst_Schedule::readsEveryFormOfTheText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<ScheduleKey>>("keys");
+    QTest::addColumn<int>("dogReviews");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray catLine = QStringLiteral("English.txt\tcat = кошка\t2026-01-05:L").toUtf8();
+    const QByteArray dogLine = QStringLiteral("English.txt\tdog = собака\t2026-01-05:L").toUtf8();
+    const QList<ScheduleKey> both{cat, dog};
+    QTest::newRow("CR LF") << mark + catLine + "\r\n" + dogLine + "\r\n" << both << 1;
+    QTest::newRow("LF, no break at the end") << mark + catLine + "\n" + dogLine << both << 1;
+    QTest::newRow("lone CR") << mark + catLine + "\r" + dogLine + "\r" << both << 1;
+    QTest::newRow("a NUL ends the text")
+        << mark + catLine + QByteArray("\r\n\0", 3) + dogLine << QList<ScheduleKey>{cat} << 0;
+    QTest::newRow("out of order, a card twice: the later line counts")
+        << mark + dogLine + "\r\n" + catLine + "\r\n" + dogLine + " 2026-01-08:3\r\n" << both
+        << 2;
+    const QString text = QStringLiteral("English.txt\tcat = кошка\t2026-01-05:L\r\n"
+                                        "English.txt\tdog = собака\t2026-01-05:L\r\n");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16 with its mark") << utf16 << both << 1;
+    QTest::newRow("UTF-8 without a mark") << text.toUtf8() << both << 1;
+    QTest::newRow("8-bit page")
+        << QByteArray("English.txt\tcat = \xEA\xEE\xF8\xEA\xE0\t2026-01-05:L\r\n"
+                      "English.txt\tdog = \xF1\xEE\xE1\xE0\xEA\xE0\t2026-01-05:L\r\n")
+        << both << 1;
+}
+
+// The program writes UTF-8 with a mark and CR LF, but the file reads as any text file the program
+// reads.
+void tst_Schedule::readsEveryFormOfTheText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<ScheduleKey>, keys);
+    QFETCH(int, dogReviews);
+    qsizetype unread = -1;
+    Schedule schedule(ScheduleFile::fromBytes(bytes, &unread));
+    QCOMPARE(unread, 0);
+    QCOMPARE(keysOf(schedule.cards()), keys);
+    QCOMPARE(schedule.find(cat)->reviews, (QList<Review>{{monday, Rating::Good, true}}));
+    QCOMPARE(schedule.find(dog) ? schedule.find(dog)->reviews.size() : 0, dogReviews);
+    QCOMPARE(schedule.nextDue(cat.first, monday.addDays(3)).value_or(ScheduleKey()), cat);
 }
 
 // A file with damaged lines among good ones: the good ones are read, the others counted.
 void tst_Schedule::readsDamagedFile()
 {
-    const ScheduleFile::Read read =
-        ScheduleFile::read(QStringLiteral(VOCADRILL_FIXTURES "/review/damaged.txt"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ReviewSchedule.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(VOCADRILL_FIXTURES "/review/damaged.txt"), path));
+    const ScheduleFile::Read read = ScheduleFile::read(path);
     QCOMPARE(read.unread, 6);
-    const ScheduledCards& cards = read.schedule.cards();
-    QCOMPARE(cards.keys(), (QList<ScheduleKey>{{"English.txt", "cat = кошка"},
-                                                {"English.txt", "dog\t= with\ttabs"},
-                                                {"German.txt", "Hund = dog"}}));
-    QCOMPARE(cards.value(cat).reviews,
+    // Counted before the cards are read, and again after.
+    QVERIFY(!read.schedule.isRead());
+    QCOMPARE(read.schedule.dueCount(cat.first, monday.addDays(16)), 1);
+    QCOMPARE(read.schedule.dueCount(cat.first, monday.addDays(17)), 2);
+    QCOMPARE(read.schedule.dueCount(hund.first, monday.addDays(100)), 0);
+    QVERIFY(!read.schedule.isEmpty());
+    QCOMPARE(keysOf(read.schedule.cards()), (QList<ScheduleKey>{{"English.txt", "cat = кошка"},
+                                                                {"English.txt", "dog\t= with\ttabs"},
+                                                                {"German.txt", "Hund = dog"}}));
+    QCOMPARE(read.schedule.find(cat)->reviews,
              (QList<Review>{{monday, Rating::Good, true}, {monday.addDays(3), Rating::Good}}));
-    QCOMPARE(cards.value(cat).state.due, monday.addDays(17));
+    QCOMPARE(read.schedule.find(cat)->state.due, monday.addDays(17));
+    QVERIFY(read.schedule.isRead());
+    QCOMPARE(read.schedule.dueCount(cat.first, monday.addDays(16)), 1);
+    QCOMPARE(read.schedule.dueCount(cat.first, monday.addDays(17)), 2);
+    QCOMPARE(read.schedule.dueCount(hund.first, monday.addDays(100)), 0);
+}
+
+// The file with damaged lines is copied aside before a save writes the cards that were read over
+// it; a file read whole is not.
+void tst_Schedule::keepsTheDamagedFileAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ReviewSchedule.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(VOCADRILL_FIXTURES "/review/damaged.txt"), path));
+    const QByteArray damaged = TestFiles::read(path);
+    const QDateTime now(QDate(2026, 12, 1), QTime(14, 5, 30));
+    const ScheduleFile::Read read = ScheduleFile::read(path, now);
+    QCOMPARE(read.keptAs, dir.filePath("ReviewSchedule unreadable 2026-12-01 14.05.30.txt"));
+    QCOMPARE(TestFiles::read(read.keptAs), damaged);
+    // Read again before a save: a second copy beside the first.
+    QCOMPARE(ScheduleFile::read(path, now).keptAs,
+             dir.filePath("ReviewSchedule unreadable 2026-12-01 14.05.30 (2).txt"));
+
+    ScheduleFile::write(path, read.schedule.cards());
+    QCOMPARE(TestFiles::read(read.keptAs), damaged);
+    const ScheduleFile::Read again = ScheduleFile::read(path, now.addSecs(60));
+    QCOMPARE(again.unread, 0);
+    QVERIFY(again.keptAs.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 void tst_Schedule::writesWhatItReads()
@@ -95,7 +188,7 @@ void tst_Schedule::writesWhatItReads()
                         "German.txt\tHund = dog\t2026-01-06:L\r\n"));
     const ScheduleFile::Read read = ScheduleFile::read(path);
     QCOMPARE(read.unread, 0);
-    QCOMPARE(ScheduleFile::lines(read.schedule.cards()), ScheduleFile::lines(schedule.cards()));
+    QCOMPARE(read.schedule.cards().text(), schedule.cards().text());
     QCOMPARE(ScheduleFile::read(dir.filePath(QStringLiteral("missing.txt"))).schedule.cards().size(),
              0);
 }
@@ -161,16 +254,31 @@ void tst_Schedule::takeBackUndoesTheLatestLearning()
     QCOMPARE(schedule.dueCount(cat.first, monday.addDays(100)), 0);
 }
 
-// A review on a clock set back before the card's last review is kept, on that last day.
+// A review or a learning on a clock set back before the card's last review is kept, on that
+// last day, so that the file, which holds the reviews in order of their days, reads it back.
 void tst_Schedule::reviewWithClockSetBackIsKept()
 {
     Schedule schedule;
     schedule.enter(cat, monday.addDays(5));
     QVERIFY(schedule.review(cat, monday, Rating::Easy));
-    const ScheduledCard* card = schedule.find(cat);
+    std::optional<ScheduledCard> card = schedule.find(cat);
     QCOMPARE(card->reviews.size(), 2);
     QCOMPARE(card->reviews.last(), (Review{monday.addDays(5), Rating::Easy}));
     QVERIFY(card->state.due > monday.addDays(5));
+
+    schedule.review(cat, monday.addDays(30), Rating::Again);
+    schedule.enter(cat, monday.addDays(20));
+    card = schedule.find(cat);
+    QCOMPARE(card->reviews.last(), (Review{monday.addDays(30), Rating::Good, true}));
+    QCOMPARE(schedule.dueCount(cat.first, monday.addDays(30)), 0);
+    QCOMPARE(schedule.dueCount(cat.first, monday.addDays(100)), 1);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ReviewSchedule.txt"));
+    ScheduleFile::write(path, schedule.cards());
+    const ScheduleFile::Read read = ScheduleFile::read(path);
+    QCOMPARE(read.unread, 0);
+    QCOMPARE(read.schedule.find(cat)->reviews, card->reviews);
 }
 
 void tst_Schedule::forecastAndRetention()

@@ -2,6 +2,7 @@
 #include "cards/DictionaryStore.h"
 #include "engine/LearningEngine.h"
 #include "shell/MessagePanel.h"
+#include "BoxWatcher.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -25,6 +26,7 @@ private slots:
     void reviewByKeysAndLeaveToTheDrill();
     void forgottenCardByTapsReturnsToTheTop();
     void undoOfLearntTakesTheCardOut();
+    void damagedScheduleIsKeptAsideAndTold();
 };
 
 namespace {
@@ -219,6 +221,42 @@ void TestReview::undoOfLearntTakesTheCardOut()
     QVERIFY(dueText(window).isHidden());
     WindowTest::openTab(window, 2);
     QCOMPARE(child<QPushButton>(window, "btReview")->text(), QString("Повторить"));
+}
+
+// A schedule with a line that does not read: the learner is told, in a box over the window, where
+// the file as it was is kept; the cards that were read are due as ever, and once the schedule
+// changes the save writes them while the copy stays as it was.
+void TestReview::damagedScheduleIsKeptAsideAndTold()
+{
+    WindowFixture fixture;
+    fixture.now = start;
+    QDir().mkpath(fixture.path("Data"));
+    const QByteArray damaged = "\xEF\xBB\xBF"
+                               "Animals.txt\tbird = птица\t2026-03-01:L\r\n"
+                               "Animals.txt\tdog = собака\t2026-13-01:L\r\n";
+    TestFiles::write(fixture.path("Data/ReviewSchedule.txt"), damaged);
+    BoxWatcher boxes;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QStringList kept = QDir(fixture.path("Data"))
+                                 .entryList({"ReviewSchedule unreadable *.txt"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fixture.read("Data/" + kept.first()), damaged);
+    QCOMPARE(boxes.texts.first(),
+             "Не удалось прочитать строк расписания повторений Data/ReviewSchedule.txt: 1; они "
+             "пропущены. Файл в прежнем виде сохранён как Data/" +
+                 kept.first() + ".");
+    QCOMPARE(dueText(window).text(), QString("Повторить: 1"));
+
+    WindowTest::clickAt(window, WindowTest::textCentreOf(window, dueText(window)));
+    QCOMPARE(window.engine().CurrentLine(), QString("bird = птица"));
+    WindowTest::guardsExpire(window);
+    WindowTest::tapAt(window, {0.1, 0.2});
+    QVERIFY(dueText(window).isHidden());
+    QVERIFY(window.SaveAll0());
+    QCOMPARE(scheduleFile(fixture),
+             QString("\uFEFFAnimals.txt\tbird = птица\t2026-03-01:L 2026-03-10:3\r\n"));
+    QCOMPARE(fixture.read("Data/" + kept.first()), damaged);
 }
 
 QTEST_MAIN(TestReview)

@@ -47,6 +47,7 @@ void ScreenshotTour::run()
     importDialog();
     russianInterface();
     transcriptionFromThePhoneticDictionary();
+    reviewInProgress();
     progressView();
     farewell();
 }
@@ -172,6 +173,25 @@ void ScreenshotTour::transcriptionFromThePhoneticDictionary()
     m_window.execute("Remind0");
     settle();
     shootWindow("card-phonetic");
+}
+
+void ScreenshotTour::reviewInProgress()
+{
+    showTab("tbDictionaries");
+    if (!openDictionary("500 common words")) {
+        skip("review", "the shipped dictionary is not listed");
+        return;
+    }
+    if (!m_window.execute("Review0")) {
+        skip("review", "no Review0 action");
+        return;
+    }
+    settle();
+    m_window.execute("Remind0");
+    settle();
+    shootWindow("review");
+    // Another tab leaves the review.
+    showTab("tbDictionaries");
 }
 
 void ScreenshotTour::progressView()

@@ -28,6 +28,8 @@ private:
     void importDialog();
     void russianInterface();
     void transcriptionFromThePhoneticDictionary();
+    // A review of the shipped dictionary's due cards, its card's other side shown.
+    void reviewInProgress();
     void progressView();
     void farewell();
 

@@ -5,6 +5,9 @@
 // The window starts for the first time in a temporary program folder holding a copy of
 // DATA_FOLDER as its Data folder, so it shows exactly what a learner sees on the first start.
 #include "cards/LearningHistory.h"
+#include "cards/TextFile.h"
+#include "review/ReviewDay.h"
+#include "review/ScheduleFile.h"
 #include "ScreenshotTour.h"
 #include "shell/FormVocadrill.h"
 
@@ -49,6 +52,35 @@ void writeSampleHistory(const QString& path)
     writeHistoryFile(path, history, today);
 }
 
+// Eight weeks of reviews of the shipped dictionary's first cards, answered on the days they fell
+// due (now and then forgotten and learnt again the next day), so that some are due today and the
+// progress view has a forecast and a share remembered.
+void writeSampleSchedule(const QString& dataFolder)
+{
+    using ReviewScheduler::Rating;
+    const QString name = "500 common words.txt";
+    const QStringList lines =
+        TextFile::readLines(QDir(dataFolder).filePath("OriginalDictionaries/" + name));
+    const QDate today = ReviewDay::of(QDateTime::currentDateTime());
+    Schedule schedule;
+    for (qsizetype i = 0; i < std::min<qsizetype>(120, lines.size()); ++i) {
+        const ScheduleKey key{name, lines[i]};
+        schedule.enter(key, today.addDays(-1 - (i * 7) % 56));
+        for (int n = 1;; ++n) {
+            const QDate due = schedule.find(key)->state.due;
+            if (due >= today.addDays(-1))
+                break;
+            const Rating rating = (i + n) % 9 == 0   ? Rating::Again
+                                  : (i + n) % 5 == 0 ? Rating::Easy
+                                                     : Rating::Good;
+            schedule.review(key, due, rating);
+            if (rating == Rating::Again)
+                schedule.enter(key, due.addDays(1));
+        }
+    }
+    ScheduleFile::write(QDir(dataFolder).filePath("ReviewSchedule.txt"), schedule.cards());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -66,6 +98,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     writeSampleHistory(QDir(program.path()).filePath("Data/History.txt"));
+    writeSampleSchedule(QDir(program.path()).filePath("Data"));
 
     // The file dialogs open in the current folder: a documents folder with a word list in it.
     const QString documents = QDir(program.path()).filePath("Documents");
