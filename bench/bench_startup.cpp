@@ -127,8 +127,8 @@ void startup(benchmark::State& state, const std::string& name)
 }
 
 // The start with the schedule of the review against the same start without it, in turns first.
-// The window shows the due count as it starts, so the figure holds reading the schedule and
-// counting the due cards.
+// The window shows the due count as it starts, so the figure holds counting the schedule's due
+// cards.
 void startupScheduled(benchmark::State& state)
 {
     const DataFolder& scheduled = folder("100k_scheduled");
