@@ -20,8 +20,7 @@ Schedule::Schedule(ScheduledCards cards) : m_cards(std::move(cards)) {}
 
 Schedule::Schedule(DueCounts counts, Reader read)
     : m_counts(std::move(counts)), m_read(std::move(read))
-{
-}
+{}
 
 ScheduledCards& Schedule::read() const
 {

@@ -75,8 +75,7 @@ std::optional<DueCounts> countDue(QFile& file, qsizetype& unread)
         const bool atEnd = got == 0;
         // Whole lines: a CR LF cut in two makes an empty line, which counts for nothing.
         const qsizetype end =
-            atEnd ? bytes.size()
-                  : std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+            atEnd ? bytes.size() : std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
         const qsizetype nul = QByteArrayView(bytes).first(end).indexOf('\0');
         ScheduleLine::forEachLine(QByteArrayView(bytes).first(nul >= 0 ? nul : end), count);
         if (atEnd || nul >= 0)
@@ -92,8 +91,8 @@ ScheduledCards fromBytes(const QByteArray& bytes, qsizetype* unread)
 {
     // The program writes UTF-8 with a mark: its lines are kept as they are.
     if (bytes.startsWith(ByteOrderMark)) {
-        if (std::optional<ScheduledCards> cards = ScheduledCards::fromUtf8(
-                bytes, Schedule::MaxCards, Schedule::MaxReviews, unread))
+        if (std::optional<ScheduledCards> cards =
+                ScheduledCards::fromUtf8(bytes, Schedule::MaxCards, Schedule::MaxReviews, unread))
             return *std::move(cards);
     }
     return *ScheduledCards::fromUtf8(TextFile::textOf(bytes).toUtf8(), Schedule::MaxCards,

@@ -61,9 +61,8 @@ bool readReview(QByteArrayView field, Review& review)
 void appendReview(QByteArray& text, const Review& review)
 {
     char field[16];
-    const int length =
-        std::snprintf(field, sizeof field, "%04d-%02d-%02d:", review.day.year(),
-                      review.day.month(), review.day.day());
+    const int length = std::snprintf(field, sizeof field, "%04d-%02d-%02d:", review.day.year(),
+                                     review.day.month(), review.day.day());
     text.append(field, length);
     text.append(review.learnt ? 'L' : char('0' + static_cast<int>(review.rating)));
 }

@@ -88,24 +88,21 @@ std::optional<ScheduledCards> ScheduledCards::fromUtf8(const QByteArray& text, q
 std::pair<qsizetype, bool> ScheduledCards::find(QByteArrayView dictionary,
                                                 QByteArrayView card) const
 {
-    const auto at = std::lower_bound(m_cards.cbegin(), m_cards.cend(), 0,
-                                     [&](const Card& c, int) {
-                                         return keyLess(c.dictionary(), c.card(), dictionary,
-                                                        card);
-                                     });
-    const bool found =
-        at != m_cards.cend() && at->dictionary() == dictionary && at->card() == card;
+    const auto at = std::lower_bound(m_cards.cbegin(), m_cards.cend(), 0, [&](const Card& c, int) {
+        return keyLess(c.dictionary(), c.card(), dictionary, card);
+    });
+    const bool found = at != m_cards.cend() && at->dictionary() == dictionary && at->card() == card;
     return {at - m_cards.cbegin(), found};
 }
 
 std::pair<qsizetype, qsizetype> ScheduledCards::dictionary(QByteArrayView dictionary) const
 {
-    const auto first = std::lower_bound(
-        m_cards.cbegin(), m_cards.cend(), dictionary,
-        [](const Card& c, QByteArrayView name) { return c.dictionary() < name; });
-    const auto last = std::upper_bound(
-        first, m_cards.cend(), dictionary,
-        [](QByteArrayView name, const Card& c) { return name < c.dictionary(); });
+    const auto first =
+        std::lower_bound(m_cards.cbegin(), m_cards.cend(), dictionary,
+                         [](const Card& c, QByteArrayView name) { return c.dictionary() < name; });
+    const auto last =
+        std::upper_bound(first, m_cards.cend(), dictionary,
+                         [](QByteArrayView name, const Card& c) { return name < c.dictionary(); });
     return {first - m_cards.cbegin(), last - m_cards.cbegin()};
 }
 

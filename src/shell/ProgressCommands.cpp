@@ -55,8 +55,7 @@ void ProgressCommands::Progress0Execute()
                       BareFileName(dictionary), store.MyDictSL.count());
     const Retention retention = m_parts.schedule.retention();
     view.showReviews(m_parts.review.today(), m_parts.schedule.forecast(m_parts.review.today(), 30),
-                     retention.reviews, retention.remembered,
-                     !m_parts.schedule.isEmpty());
+                     retention.reviews, retention.remembered, !m_parts.schedule.isEmpty());
     view.show();
     view.raise();
 }

@@ -12,13 +12,14 @@
 void tellOnceShown(QWidget& window, std::function<QString()> text)
 {
     auto activated = std::make_shared<QMetaObject::Connection>();
-    *activated = QObject::connect(
-        qApp, &QGuiApplication::focusWindowChanged, &window,
-        [window = &window, text = std::move(text), activated](QWindow* focus) {
-            if (!focus || focus != window->windowHandle())
-                return;
-            QObject::disconnect(*activated);
-            QTimer::singleShot(0, window,
-                               [window, text] { MessageBoxes::showMessage(window, text()); });
-        });
+    *activated =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &window,
+                         [window = &window, text = std::move(text), activated](QWindow* focus) {
+                             if (!focus || focus != window->windowHandle())
+                                 return;
+                             QObject::disconnect(*activated);
+                             QTimer::singleShot(0, window, [window, text] {
+                                 MessageBoxes::showMessage(window, text());
+                             });
+                         });
 }

@@ -93,8 +93,8 @@ void tst_Schedule::readsEveryFormOfTheText_data()
     QTest::newRow("a NUL ends the text")
         << mark + catLine + QByteArray("\r\n\0", 3) + dogLine << QList<ScheduleKey>{cat} << 0;
     QTest::newRow("out of order, a card twice: the later line counts")
-        << mark + dogLine + "\r\n" + catLine + "\r\n" + dogLine + " 2026-01-08:3\r\n" << both
-        << 2;
+        << mark + dogLine + "\r\n" + catLine + "\r\n" + dogLine + " 2026-01-08:3\r\n"
+        << both << 2;
     const QString text = QStringLiteral("English.txt\tcat = кошка\t2026-01-05:L\r\n"
                                         "English.txt\tdog = собака\t2026-01-05:L\r\n");
     QByteArray utf16("\xFF\xFE");
@@ -137,9 +137,10 @@ void tst_Schedule::readsDamagedFile()
     QCOMPARE(read.schedule.dueCount(cat.first, monday.addDays(17)), 2);
     QCOMPARE(read.schedule.dueCount(hund.first, monday.addDays(100)), 0);
     QVERIFY(!read.schedule.isEmpty());
-    QCOMPARE(keysOf(read.schedule.cards()), (QList<ScheduleKey>{{"English.txt", "cat = кошка"},
-                                                                {"English.txt", "dog\t= with\ttabs"},
-                                                                {"German.txt", "Hund = dog"}}));
+    QCOMPARE(keysOf(read.schedule.cards()),
+             (QList<ScheduleKey>{{"English.txt", "cat = кошка"},
+                                 {"English.txt", "dog\t= with\ttabs"},
+                                 {"German.txt", "Hund = dog"}}));
     QCOMPARE(read.schedule.find(cat)->reviews,
              (QList<Review>{{monday, Rating::Good, true}, {monday.addDays(3), Rating::Good}}));
     QCOMPARE(read.schedule.find(cat)->state.due, monday.addDays(17));

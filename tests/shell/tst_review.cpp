@@ -238,8 +238,8 @@ void TestReview::damagedScheduleIsKeptAsideAndTold()
     BoxWatcher boxes;
     TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
     QTRY_COMPARE(boxes.texts.size(), 1);
-    const QStringList kept = QDir(fixture.path("Data"))
-                                 .entryList({"ReviewSchedule unreadable *.txt"}, QDir::Files);
+    const QStringList kept =
+        QDir(fixture.path("Data")).entryList({"ReviewSchedule unreadable *.txt"}, QDir::Files);
     QCOMPARE(kept.size(), 1);
     QCOMPARE(fixture.read("Data/" + kept.first()), damaged);
     QCOMPARE(boxes.texts.first(),
