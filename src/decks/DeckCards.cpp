@@ -2,13 +2,38 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace DeckCards {
 
 namespace {
 
-// Lines joined into one: after a stop by a space, otherwise by "; ".
+bool isLineBreakOrControl(QChar c)
+{
+    return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c.unicode() == 0x85;
+}
+
+// Whether the text has no space at its ends and none beside another: as simplified() leaves it.
+bool isSimple(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isSpace() && (text[i] != u' ' || text[i - 1].isSpace()))
+            return false;
+    }
+    return true;
+}
+
+// Lines joined into one: after a stop by a space, otherwise by "; ". Most fields are one line
+// already, and are taken as they are.
 QString oneLine(const QString& text)
 {
+    if (std::none_of(text.cbegin(), text.cend(), isLineBreakOrControl))
+        return isSimple(text) ? text : text.simplified();
     QString lines = text;
     for (QChar& c : lines) {
         if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\r' ||
@@ -30,9 +55,13 @@ QString oneLine(const QString& text)
     return joined.simplified();
 }
 
-// The card line's marks as look-alikes.
+// The card line's marks as look-alikes; a text without them is taken as it is.
 QString withoutMarks(const QString& text)
 {
+    if (std::none_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c == u'=' || c == u'[' || c == u']'; }) &&
+        !text.contains(QLatin1String("//")))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

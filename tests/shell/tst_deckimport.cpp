@@ -239,7 +239,8 @@ void TestDeckImport::deckThatCannotBeReadWritesNothing()
 }
 
 // A word list longer than the look at a file's beginning: fields at first, a card line further
-// on. Read whole it is no list of fields, so it is copied as it is, as a short one is.
+// on. Read whole it is no list of fields, so it is copied as it is and opened, as a short one
+// is, where it was refused as no deck.
 void TestDeckImport::wordListThatBeginsAsFieldsIsCopied()
 {
     QByteArray text;
@@ -255,10 +256,11 @@ void TestDeckImport::wordListThatBeginsAsFieldsIsCopied()
     BoxWatcher boxes;
     clickDictionariesButton(window, "btFromFile");
     QTRY_COMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Long.txt"));
-    QCOMPARE(window.store().MyDictSL.count(), 5001);
-    QCOMPARE(window.store().MyDictSL.lines().last(), "cat = кошка");
+    QCOMPARE(window.store().MyDictSL.lines(), QStringList{"cat = кошка"});
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.value(0)));
-    QCOMPARE(window.store().MyDictSL.lines().first(), "word0\tслово");
+    const QStringList copied = TextFile::readLines(fixture.path("Vocadrill/Long.txt"));
+    QCOMPARE(copied.size(), 5001);
+    QCOMPARE(copied.first(), "word0\tслово");
     QCOMPARE(read(list), text);
 }
 
@@ -343,7 +345,7 @@ void TestDeckImport::exportReadsBackAsTheSameCards_data()
 {
     QTest::addColumn<QString>("fileName");
     addLanguageColumn();
-    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QString>("exportedMessage");
     QTest::newRow("Anki package") << "Words.apkg" << InterfaceLanguage::English << "Exported to ";
     QTest::newRow("KDE vocabulary file")
         << "Words.kvtml" << InterfaceLanguage::English << "Exported to ";
@@ -359,7 +361,7 @@ void TestDeckImport::exportReadsBackAsTheSameCards_data()
 void TestDeckImport::exportReadsBackAsTheSameCards()
 {
     QFETCH(QString, fileName);
-    QFETCH(QString, exported);
+    QFETCH(QString, exportedMessage);
     const QStringList lines{"water [ˈwɔːtə] = вода", "child [tʃaɪld] = ребёнок // plural children",
                             "<b>bold</b> & \"quoted\" = жирный < тонкий > ничто",
                             "Where is the station? = Где находится вокзал?"};
@@ -372,7 +374,7 @@ void TestDeckImport::exportReadsBackAsTheSameCards()
     FakeFilePicker* picker = fakePicker(window.dictionaryExport(), {target});
     clickDictionariesButton(window, "btExport");
 
-    QTRY_COMPARE(message(window), exported + QDir::toNativeSeparators(target));
+    QTRY_COMPARE(message(window), exportedMessage + QDir::toNativeSeparators(target));
     QCOMPARE(picker->calls.first().filter, DictionaryExport::Filter());
     QVERIFY(picker->calls.first().startFolder.endsWith("/Words.apkg"));
     const Deck deck = DeckReading::read(target);
