@@ -1,9 +1,11 @@
 // How long the interface thread of the real window, shown offscreen over the million-line
 // dictionary, is kept from its events: the lateness of a 5 ms timer during a steady learning
 // run with the saves soon after each change; during Sort, Mix and an import of a million lines,
-// each started by its action; and during Ctrl+Z of a Learnt and the view of the learnt cards
-// while a save runs. Also those operations' own time through the window, from the action to
-// their result on screen, against the same work done directly.
+// each started by its action; during the import of a package of 100,000 notes, from the file to
+// the open dictionary; and during Ctrl+Z of a Learnt and the view of the learnt cards while a
+// save runs. Also those operations' own time through the window, from the action (for the
+// package, Return in its preview) to their result on screen, against the same work done
+// directly.
 
 #include "BenchTable.h"
 #include "cards/DictionaryStore.h"
@@ -11,6 +13,9 @@
 #include "cards/SortAndMix.h"
 #include "cards/TextFile.h"
 #include "cards/TextImport.h"
+#include "decks/AnkiPackageWriter.h"
+#include "decks/PackageArchive.h"
+#include "dictionaries/DeckImport.h"
 #include "dictionaries/FormOpenTxtDialog.h"
 #include "dictionaries/ListViewer.h"
 #include "OffscreenWindow.h"
@@ -25,7 +30,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -39,6 +50,9 @@ constexpr int StallRepetitions = 3;
 constexpr int SettleMs = 1000;
 constexpr int OperationTimeoutMs = 300000;
 const char* const Dictionary = "big_1m.txt";
+// The cards of the package, and the dictionary open while it is imported.
+const char* const PackagedDictionary = "big_100k.txt";
+const char* const DeckOpenDictionary = "big_10k.txt";
 
 // The learning run, and the window left alone beside it, last a minute each; BENCH_STALL_SECONDS
 // shortens them for a trial.
@@ -243,6 +257,118 @@ BenchTable::Counters importDirectly()
     return {{"direct_ns", watch.elapsed() * 1e9}};
 }
 
+// A package of the oldest generation, written by the program's own export from the 100k
+// workload, and its collection unpacked beside it for the floor. Made once, before the first
+// measurement.
+struct DeckWorkload
+{
+    QTemporaryDir folder;
+    QString package;
+    QString collection;
+    qsizetype notes = 0;
+};
+
+const DeckWorkload& deckWorkload()
+{
+    static const std::unique_ptr<DeckWorkload> made = [] {
+        auto deck = std::make_unique<DeckWorkload>();
+        const QStringList lines = TextFile::readLines(workloadPath(PackagedDictionary));
+        deck->notes = lines.size();
+        deck->package = deck->folder.filePath(QStringLiteral("Words.apkg"));
+        AnkiPackageWriter::write(deck->package, QStringLiteral("Words"), lines);
+        deck->collection = deck->folder.filePath(QStringLiteral("collection.sqlite"));
+        QFile collection(deck->collection);
+        if (!collection.open(QIODevice::WriteOnly))
+            throw std::runtime_error("the collection cannot be unpacked");
+        PackageArchive(deck->package)
+            .copyMember(QStringLiteral("collection.anki2"), collection, qint64(1) << 32);
+        return deck;
+    }();
+    return *made;
+}
+
+// The package handed to the window, as a file opened with the program is; once its preview
+// has counted the cards, Return in it, timed by the wall clock until the new dictionary is open
+// with all its cards. The timer's lateness counts from the hand-over until its first tick after
+// the lines of the dictionary open before are freed.
+BenchTable::Counters deckThroughWindow()
+{
+    const DeckWorkload& deck = deckWorkload();
+    OffscreenWindow session(QString::fromLatin1(DeckOpenDictionary));
+    TFormVocadrill& window = session.window();
+    OffscreenWindow::idle(SettleMs);
+    const DictionaryStore& store = window.store();
+    const QString opened = store.MyDictPath;
+    const DeckImport& import = window.FormOpenTxtDialog().deckImport();
+    const LongWork* work = window.findChild<LongWork*>();
+
+    StallMeter meter;
+    meter.start();
+    window.importFile(deck.package);
+    waitFor(
+        [&] {
+            const DeckPreview* preview = import.preview();
+            return preview && preview->isVisible() && !preview->counting();
+        },
+        "the preview never counted the cards");
+    // The preview's focus is on the name of the new dictionary.
+    QWidget* focus = import.preview()->findChild<QLineEdit*>(QStringLiteral("edDictionaryName"));
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &release);
+    waitFor([&] { return store.MyDictPath != opened && store.MyDictSL.count() == deck.notes; },
+            "the imported dictionary never opened");
+    const double ns = double(clock.nsecsElapsed());
+    waitFor([work] { return !work->busy() && !work->releasing(); },
+            "the replaced lines were never freed");
+    nextTick(meter);
+    meter.stop();
+    BenchTable::Counters counters = stalls("", meter, session);
+    counters["window_ns"] = ns;
+    return counters;
+}
+
+// The floor of the package's import: its notes read from the collection with Qt's SQLite
+// driver, their first two fields made "question = answer", and the lines written as UTF-8
+// through QSaveFile.
+BenchTable::Counters deckDirectly()
+{
+    const DeckWorkload& deck = deckWorkload();
+    const QTemporaryDir out;
+    const QString connection = QStringLiteral("floor");
+    BenchTable::Stopwatch watch(BenchTable::Stopwatch::Clock::Wall);
+    watch.start();
+    QStringList lines;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(deck.collection);
+        if (!database.open())
+            throw std::runtime_error("the collection cannot be opened");
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT flds FROM notes ORDER BY id")))
+            throw std::runtime_error("the notes cannot be read");
+        while (query.next()) {
+            const QString fields = query.value(0).toString();
+            const qsizetype separator = fields.indexOf(QChar(0x1F));
+            lines << fields.first(separator) + QLatin1String(" = ") +
+                         fields.sliced(separator + 1).section(QChar(0x1F), 0, 0);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QSaveFile file(out.filePath(QStringLiteral("Words.txt")));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(lines.join(QLatin1String("\r\n")).toUtf8()) < 0 || !file.commit())
+        throw std::runtime_error("the text cannot be written");
+    const double ns = watch.elapsed() * 1e9;
+    if (lines.size() != deck.notes)
+        throw std::runtime_error("the floor read another number of notes");
+    return {{"direct_ns", ns}};
+}
+
 enum class DuringSave
 {
     UndoLearnt,
@@ -314,6 +440,7 @@ int main(int argc, char** argv)
         BenchTable::addInTurns(name, {[operation] { return throughWindow(operation); }, direct},
                                OperationRepetitions);
     }
+    BenchTable::addInTurns("deck", {deckThroughWindow, deckDirectly}, OperationRepetitions);
     BenchTable::addInTurns("undo_learnt", {[] { return duringSave(DuringSave::UndoLearnt); }},
                            OperationRepetitions);
     BenchTable::addInTurns("learnt_view", {[] { return duringSave(DuringSave::LearntView); }},
@@ -364,6 +491,9 @@ int main(int argc, char** argv)
         stallRow("worst stall of the window during an import of 1M lines, until the replaced "
                  "lines are freed, against the window left alone",
                  "import"),
+        stallRow("worst stall of the window during the import of a package of 100,000 notes, from "
+                 "the file handed over to the open dictionary, against the window left alone",
+                 "deck"),
         stallRow("worst stall of the window for Ctrl+Z of a Learnt during a save of the 1M-line "
                  "dictionary and 100,000 learnt cards, against the window left alone",
                  "undo_learnt"),
@@ -385,6 +515,12 @@ int main(int argc, char** argv)
          .figure = "import#window_ns",
          .floor = "import#direct_ns",
          .maxRatio = 1.1},
+        {.work = "import of a package of 100,000 notes through the window, from Return in its "
+                 "preview to the open dictionary, against reading its notes from SQLite and "
+                 "writing the text",
+         .figure = "deck#window_ns",
+         .floor = "deck#direct_ns",
+         .maxRatio = 1.5},
     };
     return BenchTable::run(argc, argv, rows);
 }

@@ -131,12 +131,11 @@ bool isDeck(const QString& path)
     }
 }
 
-Deck read(const QString& path)
+std::optional<Deck> readIfDeck(const QString& path)
 {
     std::optional<Deck> deck = deckOf(path, beginning(path));
     if (!deck)
-        throw DeckError(path, QT_TRANSLATE_NOOP("DeckError", "this is no deck of a format that "
-                                                             "can be imported"));
+        return std::nullopt;
     if (deck->deckNames.isEmpty())
         deck->deckNames << QFileInfo(path).completeBaseName();
     dropEmptyDecks(*deck);
@@ -145,7 +144,16 @@ Deck read(const QString& path)
         if (name.isEmpty())
             name = QFileInfo(path).completeBaseName();
     }
-    return *deck;
+    return deck;
+}
+
+Deck read(const QString& path)
+{
+    std::optional<Deck> deck = readIfDeck(path);
+    if (!deck)
+        throw DeckError(path, QT_TRANSLATE_NOOP("DeckError", "this is no deck of a format that "
+                                                             "can be imported"));
+    return *std::move(deck);
 }
 
 } // namespace DeckReading

@@ -14,10 +14,10 @@
 
 namespace {
 
-// A deck as read, or why it could not be read.
+// A deck as read, nothing for a file that is no deck, or why it could not be read.
 struct ReadDeck
 {
-    Deck deck;
+    std::optional<Deck> deck;
     std::optional<DeckError> error;
 };
 
@@ -27,23 +27,26 @@ DeckImport::DeckImport(QString dictDir, LongWork& longWork, QObject* parent)
     : QObject(parent), m_dictDir(std::move(dictDir)), m_longWork(longWork)
 {}
 
-void DeckImport::start(QWidget* parent, const QString& path, const OpenDictionary& open)
+void DeckImport::start(QWidget* parent, const QString& path, const OpenDictionary& open,
+                       const NoDeck& noDeck)
 {
     m_longWork.run<ReadDeck>(
         [path] {
             ReadDeck read;
             try {
-                read.deck = DeckReading::read(path);
+                read.deck = DeckReading::readIfDeck(path);
             } catch (const DeckError& error) {
                 read.error = error;
             }
             return read;
         },
-        [this, parent, path, open](ReadDeck read) {
+        [this, parent, path, open, noDeck](ReadDeck read) {
             if (read.error)
                 showError(parent, read.error->message());
+            else if (!read.deck)
+                noDeck();
             else
-                showPreview(parent, std::move(read.deck), path, open);
+                showPreview(parent, *std::move(read.deck), path, open);
         });
 }
 

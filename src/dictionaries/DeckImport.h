@@ -25,9 +25,14 @@ public:
 
     DeckImport(QString dictDir, LongWork& longWork, QObject* parent = nullptr);
 
+    // Imports the file as a word list, for a file whose beginning looked like a deck but
+    // which, read whole, is none.
+    using NoDeck = std::function<void()>;
+
     // Reads the deck at path and shows its preview over parent. A deck that cannot be read is
-    // said in a message box, and nothing is written.
-    void start(QWidget* parent, const QString& path, const OpenDictionary& open);
+    // said in a message box, and nothing is written; a file that is no deck goes to noDeck.
+    void start(QWidget* parent, const QString& path, const OpenDictionary& open,
+               const NoDeck& noDeck);
 
     // The preview while it is shown.
     DeckPreview* preview() const { return m_preview; }

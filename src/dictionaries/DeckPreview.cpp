@@ -2,6 +2,7 @@
 
 #include "cards/TextImport.h"
 #include "decks/DeckCards.h"
+#include "dictionaries/DeckTally.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,15 +47,18 @@ QList<int> usedDecks(const Deck& deck)
 
 } // namespace
 
-DeckPreview::DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent)
+DeckPreview::DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent, WorkerHold hold)
     : QDialog(parent), m_deck(std::move(deck)), m_baseName(TextImport::baseName(sourcePath)),
       m_decks(usedDecks(m_deck)), m_summary(new QLabel(this)), m_form(new QFormLayout),
       m_perDeck(new QRadioButton(this)), m_oneForAll(new QRadioButton(this)),
       m_nameLabel(new QLabel(this)), m_name(new QLineEdit(this)), m_cardsTitle(new QLabel(this)),
       m_cards(new QPlainTextEdit(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel, this)),
-      m_import(m_buttons->addButton(QString(), QDialogButtonBox::AcceptRole))
+      m_import(m_buttons->addButton(QString(), QDialogButtonBox::AcceptRole)),
+      m_tally(new DeckTally(this))
 {
+    m_tally->setHold(std::move(hold));
+    connect(m_tally, &DeckTally::counted, this, &DeckPreview::counted);
     setObjectName(QStringLiteral("DeckPreview"));
     m_summary->setObjectName(QStringLiteral("lbDeckSummary"));
     m_summary->setWordWrap(true);
@@ -115,6 +119,13 @@ DeckPreview::DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent)
     resize(560, 520);
 }
 
+DeckPreview::~DeckPreview() = default;
+
+bool DeckPreview::counting() const
+{
+    return m_tally->running();
+}
+
 QComboBox* DeckPreview::fieldChoice(int chosen, bool optional)
 {
     auto* choice = new QComboBox(this);
@@ -158,11 +169,31 @@ QList<DeckPreview::NewDictionary> DeckPreview::dictionariesOf(const Deck& deck,
     return made;
 }
 
+// A long deck shows the first cards of its first notes now and the rest when it is counted; a
+// change of the fields supersedes a count still running.
 void DeckPreview::showCards()
 {
-    const QStringList lines = DeckCards::cardLines(m_deck, roles());
-    m_cardCount = lines.size();
-    m_cards->setPlainText(lines.mid(0, shownCards).join(u'\n'));
+    if (m_deck.notes.size() <= notesCountedAtOnce) {
+        counted(DeckCards::tally(m_deck, roles(), shownCards));
+        return;
+    }
+    const QStringList first =
+        DeckCards::firstLines(m_deck, roles(), shownCards, notesCountedAtOnce);
+    m_cardCount = -1;
+    m_skippedByRoles.clear();
+    m_shownCount = first.size();
+    m_cards->setPlainText(first.join(u'\n'));
+    m_import->setEnabled(!first.isEmpty());
+    m_tally->start(m_deck, roles(), shownCards);
+    retranslate();
+}
+
+void DeckPreview::counted(const DeckCards::Tally& tally)
+{
+    m_cardCount = tally.cards;
+    m_skippedByRoles = tally.skipped;
+    m_shownCount = tally.first.size();
+    m_cards->setPlainText(tally.first.join(u'\n'));
     m_import->setEnabled(m_cardCount > 0);
     retranslate();
 }
@@ -179,8 +210,12 @@ void DeckPreview::retranslate()
     setWindowTitle(tr("Import %1").arg(m_baseName));
     const QString format =
         QCoreApplication::translate("DeckImport", m_deck.format.toUtf8().constData());
-    QStringList summary{tr("%1: %2 cards").arg(format).arg(m_cardCount)};
-    for (auto [reason, count] : m_deck.skipped.asKeyValueRange())
+    QStringList summary{m_cardCount < 0 ? tr("%1: counting the cards…").arg(format)
+                                        : tr("%1: %2 cards").arg(format).arg(m_cardCount)};
+    QMap<QString, int> skipped = m_deck.skipped;
+    for (auto [reason, count] : m_skippedByRoles.asKeyValueRange())
+        skipped[reason] += count;
+    for (auto [reason, count] : skipped.asKeyValueRange())
         summary << tr("Notes skipped: %1 (%2)")
                        .arg(count)
                        .arg(QCoreApplication::translate("DeckImport", reason.toUtf8().constData()));
@@ -200,8 +235,8 @@ void DeckPreview::retranslate()
     m_perDeck->setText(tr("One dictionary for each deck (%1)").arg(m_decks.size()));
     m_oneForAll->setText(tr("One dictionary for all decks"));
     m_nameLabel->setText(tr("Name of the new dictionary:"));
-    m_cardsTitle->setText(m_cardCount > shownCards ? tr("The first %1 cards:").arg(shownCards)
-                                                   : tr("The cards:"));
+    const bool more = m_cardCount > shownCards || (m_cardCount < 0 && m_shownCount == shownCards);
+    m_cardsTitle->setText(more ? tr("The first %1 cards:").arg(shownCards) : tr("The cards:"));
     // Cancel is Qt's own button, which follows the language by itself.
     m_import->setText(tr("Import"));
 }

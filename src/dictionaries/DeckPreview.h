@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cards/WorkerHold.h"
 #include "decks/Deck.h"
+#include "decks/DeckCards.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,11 +17,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class DeckTally;
 
 // What a deck will become before anything is written: its first cards as they will be, how
 // many cards, the notes skipped and why, the sounds and pictures left behind; the choice of the
 // fields that make the question, answer, comment and transcription, of one dictionary per deck
-// or one for all, and the new dictionary's name. Return accepts the defaults.
+// or one for all, and the new dictionary's name. Return accepts the defaults. A long deck's
+// first cards show at once and its counts when a worker thread has made all its card lines.
 class DeckPreview : public QDialog
 {
     Q_OBJECT
@@ -34,8 +38,14 @@ public:
 
     // The card lines the preview lists.
     static constexpr int shownCards = 12;
+    // A deck of up to this many notes is counted at once; a longer one on a worker thread,
+    // after its first cards are shown from this many of its first notes.
+    static constexpr qsizetype notesCountedAtOnce = 2000;
 
-    DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent = nullptr);
+    // hold holds the workers that count the cards, for a test.
+    DeckPreview(Deck deck, const QString& sourcePath, QWidget* parent = nullptr,
+                WorkerHold hold = {});
+    ~DeckPreview() override;
 
     // What the learner chose.
     struct Choice
@@ -51,6 +61,8 @@ public:
     bool onePerDeck() const;
     Choice choice() const;
     const Deck& deck() const { return m_deck; }
+    // The cards are still being counted.
+    bool counting() const;
 
     // The dictionaries that choice makes of deck, in the order of the decks; none without
     // cards. Makes every card line, so a long deck's run on a worker thread.
@@ -63,6 +75,7 @@ protected:
 private:
     void retranslate();
     void showCards();
+    void counted(const DeckCards::Tally& tally);
     QComboBox* fieldChoice(int chosen, bool optional);
 
     Deck m_deck;
@@ -84,5 +97,10 @@ private:
     QPlainTextEdit* m_cards;
     QDialogButtonBox* m_buttons;
     QPushButton* m_import;
+    DeckTally* m_tally;
+    // The cards the fields in their roles make, and the notes they leave out by reason; the
+    // count is -1 while it is being made.
     qsizetype m_cardCount = 0;
+    QMap<QString, int> m_skippedByRoles;
+    qsizetype m_shownCount = 0;
 };

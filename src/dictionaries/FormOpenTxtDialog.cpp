@@ -57,20 +57,29 @@ void TFormOpenTxtDialog::importFile(QWidget* parent, const QString& path,
     OK0Execute(parent, path, open, ask);
 }
 
-// A deck goes to its preview. Of any other file, a long one is copied and read on a worker
-// thread; its cards, if any, are written on one.
+// A deck goes to its preview; any other file, also one whose beginning read as a deck but
+// which, read whole, is none (a long word list may begin as fields and hold card lines further
+// on), is a word list.
 void TFormOpenTxtDialog::OK0Execute(QWidget* parent, const QString& picked,
                                     const OpenDictionary& open, const AskToMakeCards& ask)
 {
     FileName = picked;
     m_folder.pick(picked);
     if (DeckReading::isDeck(picked)) {
-        m_deckImport.start(parent, picked,
-                           [this, open](const QString& made) { openCopy(made, open); });
+        m_deckImport.start(
+            parent, picked, [this, open](const QString& made) { openCopy(made, open); },
+            [this, picked, open, ask] { importWordList(picked, open, ask); });
         return;
     }
+    importWordList(picked, open, ask);
+}
+
+// A long word list is copied and read on a worker thread; its cards, if any, are written on one.
+void TFormOpenTxtDialog::importWordList(const QString& picked, const OpenDictionary& open,
+                                        const AskToMakeCards& ask)
+{
     if (!LongWork::isLongFile(picked)) {
-        const QString target = copyIfText(FileName, m_dictDir, programLegacyEncoding());
+        const QString target = copyIfText(picked, m_dictDir, programLegacyEncoding());
         finishImport(target, ExportedFields::cardsOf(TextFile::readLines(target)), open, ask);
         return;
     }

@@ -64,6 +64,8 @@ public:
 private:
     void OK0Execute(QWidget* parent, const QString& picked, const OpenDictionary& open,
                     const AskToMakeCards& ask);
+    void importWordList(const QString& picked, const OpenDictionary& open,
+                        const AskToMakeCards& ask);
     // The copy in the dictionaries folder and its lines as cards, when they are another
     // program's fields.
     struct ReadCopy

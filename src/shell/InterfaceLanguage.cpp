@@ -296,6 +296,7 @@ constexpr Row addedRussianRows[] = {
     {"cannot save the picture", "не удаётся сохранить рисунок"},
     // The preview of a deck's import, and the export of a dictionary.
     {"Import %1", "Импорт: %1"},
+    {"%1: counting the cards…", "%1: карточки считаются…"},
     {"Notes skipped: %1 (%2)", "Пропущено заметок: %1 (%2)"},
     {"Sounds not brought over: %1", "Не перенесено звуков: %1"},
     {"Pictures not brought over: %1", "Не перенесено рисунков: %1"},

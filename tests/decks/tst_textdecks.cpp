@@ -29,6 +29,7 @@ private slots:
     void textDeck();
     void notADeck_data();
     void notADeck();
+    void beginningAloneIsNoDeck();
     void fieldNamesAndRoles_data();
     void fieldNamesAndRoles();
     void decksOfAColumn();
@@ -135,6 +136,22 @@ void TestTextDecks::notADeck()
     QTemporaryDir dir;
     const QString path = written(dir, "words.txt", text);
     QVERIFY(!DeckReading::isDeck(path));
+    QVERIFY(!DeckReading::readIfDeck(path));
+    QVERIFY_THROWS_EXCEPTION(DeckError, DeckReading::read(path));
+}
+
+// A long file whose beginning is a list of fields and which holds a card line further on: the
+// beginning says deck, the whole file says no deck.
+void TestTextDecks::beginningAloneIsNoDeck()
+{
+    QByteArray text;
+    for (int i = 0; i < 5000; ++i)
+        text += "word" + QByteArray::number(i) + "\tслово\n";
+    text += "cat = кошка\n";
+    QTemporaryDir dir;
+    const QString path = written(dir, "words.txt", text);
+    QVERIFY(DeckReading::isDeck(path));
+    QVERIFY(!DeckReading::readIfDeck(path));
     QVERIFY_THROWS_EXCEPTION(DeckError, DeckReading::read(path));
 }
 

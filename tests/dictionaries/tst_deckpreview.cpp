@@ -1,5 +1,6 @@
 #include "decks/DeckCards.h"
 #include "dictionaries/DeckPreview.h"
+#include "WorkerLatch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,21 @@ Deck oneDeck(const QString& name)
     deck.deckNames = QStringList{name};
     for (DeckNote& note : deck.notes)
         note.deck = 0;
+    return deck;
+}
+
+// A deck longer than the preview counts at once: every third note has no answer.
+Deck longDeck()
+{
+    Deck deck = oneDeck("Long");
+    deck.notes.clear();
+    for (int i = 0; i < 5000; ++i) {
+        const QString n = QString::number(i);
+        deck.notes.append({{"word" + n, i % 3 == 0 ? QString() : "meaning" + n, "", ""}, 0});
+    }
+    deck.skipped.clear();
+    deck.soundsDropped = 0;
+    deck.roles.transcription = -1;
     return deck;
 }
 
@@ -66,6 +83,16 @@ void choose(QWidget& dialog, const char* combo, int steps)
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
+QString summary(QWidget& preview)
+{
+    return child<QLabel>(preview, "lbDeckSummary")->text();
+}
+
+QStringList shownCards(QWidget& preview)
+{
+    return child<QPlainTextEdit>(preview, "mmDeckCards")->toPlainText().split(u'\n');
+}
+
 QStringList names(const QList<DeckPreview::NewDictionary>& dictionaries)
 {
     QStringList made;
@@ -81,11 +108,21 @@ class TestDeckPreview : public QObject
     Q_OBJECT
 
 private slots:
+    // The held worker of a count must leave a thread to the count that supersedes it.
+    void initTestCase()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            std::max(2, QThreadPool::globalInstance()->maxThreadCount()));
+    }
+
     void showsTheDefaults();
     void defaultName_data();
     void defaultName();
     void fieldChoiceChangesTheCards();
     void severalDecks();
+    void longDeckIsCountedOnAWorker();
+    void fieldChoiceSupersedesARunningCount();
+    void skippedNotesFollowTheFields();
 };
 
 // The roles the reader chose, the cards they make, and what was left behind.
@@ -171,6 +208,71 @@ void TestDeckPreview::severalDecks()
     const QList<DeckPreview::NewDictionary> one = preview.dictionaries();
     QCOMPARE(names(one), QStringList{"All French"});
     QCOMPARE(one.first().lines, DeckCards::cardLines(deck, deck.roles));
+}
+
+// A long deck's first cards show at once, while a worker counts its cards; the counts come
+// when it is done.
+void TestDeckPreview::longDeckIsCountedOnAWorker()
+{
+    const Deck deck = longDeck();
+    QVERIFY(deck.notes.size() > DeckPreview::notesCountedAtOnce);
+    WorkerLatch latch(WorkerPoint::AfterSnapshot);
+    DeckPreview preview(deck, "/somewhere/Long.apkg", nullptr, latch.hold());
+    preview.show();
+    const QStringList first =
+        DeckCards::cardLines(deck, deck.roles).mid(0, DeckPreview::shownCards);
+    QCOMPARE(shownCards(preview), first);
+    QCOMPARE(summary(preview), "Anki package: counting the cards…");
+    QVERIFY(child<QPushButton>(preview, "btImport")->isEnabled());
+    QVERIFY(preview.counting());
+
+    QTRY_VERIFY(latch.isHeld());
+    latch.open();
+    QTRY_VERIFY(!preview.counting());
+    QCOMPARE(summary(preview), "Anki package: 3333 cards\nNotes skipped: 1667 (no answer)");
+    QCOMPARE(shownCards(preview), first);
+    QVERIFY(child<QPushButton>(preview, "btImport")->isEnabled());
+    QVERIFY(!latch.overstayed());
+}
+
+// The learner picks another answer while the first count is done but not yet delivered: the
+// count of the new choice is shown, and the first one, coming later, changes nothing.
+void TestDeckPreview::fieldChoiceSupersedesARunningCount()
+{
+    WorkerLatch latch(WorkerPoint::BeforeDeliver);
+    DeckPreview preview(longDeck(), "/somewhere/Long.apkg", nullptr, latch.hold());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QTRY_VERIFY(latch.isHeld());
+
+    choose(preview, "cbAnswerField", 1);
+    QCOMPARE(preview.roles(), (FieldRoles{0, 2, -1, -1}));
+    QTRY_VERIFY(!preview.counting());
+    const QString sounds = "Anki package: 0 cards\nNotes skipped: 5000 (no answer)";
+    QCOMPARE(summary(preview), sounds);
+    QVERIFY(!child<QPushButton>(preview, "btImport")->isEnabled());
+
+    latch.open();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(summary(preview), sounds);
+    QVERIFY(!child<QPushButton>(preview, "btImport")->isEnabled());
+    QVERIFY(!latch.overstayed());
+}
+
+void TestDeckPreview::skippedNotesFollowTheFields()
+{
+    Deck deck = twoDecks();
+    deck.notes[1].fields[1].clear();
+    DeckPreview preview(deck, "/somewhere/French.apkg");
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QCOMPARE(summary(preview), "Anki package: 2 cards\nNotes skipped: 2 (empty note)\nNotes "
+                               "skipped: 1 (no answer)\nSounds not brought over: 3");
+    choose(preview, "cbQuestionField", 2);
+    QCOMPARE(summary(preview), "Anki package: 0 cards\nNotes skipped: 2 (empty note)\nNotes "
+                               "skipped: 3 (no question)\nSounds not brought over: 3");
 }
 
 QTEST_MAIN(TestDeckPreview)

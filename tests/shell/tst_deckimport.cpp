@@ -1,6 +1,7 @@
 #include "BoxWatcher.h"
 #include "cards/CardLine.h"
 #include "cards/Collation.h"
+#include "cards/TextFile.h"
 #include "decks/CardFields.h"
 #include "decks/DeckCards.h"
 #include "decks/DeckReading.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
@@ -82,6 +84,18 @@ DeckPreview* pickedPreview(TFormVocadrill& window, const QString& deck)
     return preview && QTest::qWaitForWindowActive(preview) ? preview : nullptr;
 }
 
+// The interface language of a test's row.
+void addLanguageColumn()
+{
+    QTest::addColumn<QString>("language");
+}
+
+bool selectRowLanguage(TFormVocadrill& window)
+{
+    QFETCH(QString, language);
+    return window.language().select(language);
+}
+
 // The preview's button of that role, clicked at its place in the preview.
 void clickButton(DeckPreview& preview, QDialogButtonBox::StandardButton role)
 {
@@ -98,16 +112,26 @@ class TestDeckImport : public QObject
 private slots:
     void initTestCase() { Collation::setCollationLocale(QLocale(QLocale::English)); }
 
+    void returnAcceptsTheDefaults_data();
     void returnAcceptsTheDefaults();
+    void severalDecksMakeADictionaryEach();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void deckThatCannotBeReadWritesNothing();
+    void wordListThatBeginsAsFieldsIsCopied();
     void textsFollowTheLanguage();
     void laterCopyHandsItsFileOver();
     void fileHandedOverDuringLongWorkWaitsForIt();
     void exportReadsBackAsTheSameCards_data();
     void exportReadsBackAsTheSameCards();
 };
+
+void TestDeckImport::returnAcceptsTheDefaults_data()
+{
+    addLanguageColumn();
+    QTest::newRow("English") << InterfaceLanguage::English;
+    QTest::newRow("Russian") << InterfaceLanguage::Russian;
+}
 
 // The learner picks a deck with "From file...", sees its cards, and presses Return: the new
 // dictionary holds the cards the preview showed, under the name it proposed, and is open.
@@ -117,6 +141,7 @@ void TestDeckImport::returnAcceptsTheDefaults()
     const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    QVERIFY(selectRowLanguage(window));
     DeckPreview* preview = pickedPreview(window, deck);
     QVERIFY(preview);
     const QString name = preview->findChild<QLineEdit*>("edDictionaryName")->text();
@@ -136,11 +161,40 @@ void TestDeckImport::returnAcceptsTheDefaults()
     QTRY_VERIFY(!window.FormOpenTxtDialog().deckImport().preview());
 }
 
+// A package of two decks: by default each deck becomes a dictionary of its own, named after
+// it, and the first one opens.
+void TestDeckImport::severalDecksMakeADictionaryEach()
+{
+    QTemporaryDir outside;
+    const QByteArray package = read(VOCADRILL_FIXTURES "/decks/anki21b-two-decks.colpkg");
+    const QString deck = write(outside, "Two decks.colpkg", package);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    DeckPreview* preview = pickedPreview(window, deck);
+    QVERIFY(preview);
+    QVERIFY(preview->findChild<QRadioButton*>("rbDictionaryPerDeck")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    const QString verbs = fixture.path("Vocadrill/Languages - Verbs.txt");
+    QTRY_COMPARE(window.store().MyDictPath, verbs);
+    QCOMPARE(window.store().MyDictSL.lines(),
+             (QStringList{"to go = идти; ехать", "to run = бежать"}));
+    QCOMPARE(dictionaryFiles(fixture),
+             (QStringList{"Geography.txt", "Languages - Verbs.txt", "Words.txt"}));
+    QCOMPARE(TextFile::readLines(fixture.path("Vocadrill/Geography.txt")),
+             (QStringList{"... is the capital of ...(country). = Paris, France // in Europe",
+                          "river = река", "The ... flows into the ［Caspian］ Sea. = Volga"}));
+    QCOMPARE(read(deck), package);
+}
+
 void TestDeckImport::cancelWritesNothing_data()
 {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("Escape") << true;
-    QTest::newRow("a click on Cancel") << false;
+    addLanguageColumn();
+    QTest::newRow("Escape") << true << InterfaceLanguage::English;
+    QTest::newRow("a click on Cancel") << false << InterfaceLanguage::English;
+    QTest::newRow("Escape, in Russian") << true << InterfaceLanguage::Russian;
+    QTest::newRow("a click on Cancel, in Russian") << false << InterfaceLanguage::Russian;
 }
 
 void TestDeckImport::cancelWritesNothing()
@@ -150,6 +204,7 @@ void TestDeckImport::cancelWritesNothing()
     const QString deck = write(outside, "Animals.kvtml", animalsKvtml);
     WindowFixture fixture;
     TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    QVERIFY(selectRowLanguage(window));
     DeckPreview* preview = pickedPreview(window, deck);
     QVERIFY(preview);
     if (byKey)
@@ -181,6 +236,32 @@ void TestDeckImport::deckThatCannotBeReadWritesNothing()
     QVERIFY(!window.FormOpenTxtDialog().deckImport().preview());
     QCOMPARE(dictionaryFiles(fixture), QStringList{"Words.txt"});
     QCOMPARE(read(deck), broken);
+}
+
+// A word list longer than the look at a file's beginning: fields at first, a card line further
+// on. Read whole it is no list of fields, so it is copied as it is and opened, as a short one
+// is, where it was refused as no deck.
+void TestDeckImport::wordListThatBeginsAsFieldsIsCopied()
+{
+    QByteArray text;
+    for (int i = 0; i < 5000; ++i)
+        text += "word" + QByteArray::number(i) + "\tслово\r\n";
+    text += "cat = кошка\r\n";
+    QVERIFY(text.size() > 64 * 1024);
+    QTemporaryDir outside;
+    const QString list = write(outside, "Long.txt", text);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Words.txt", WindowTest::animals);
+    fakePicker(window.FormOpenTxtDialog(), {list});
+    BoxWatcher boxes;
+    clickDictionariesButton(window, "btFromFile");
+    QTRY_COMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Long.txt"));
+    QCOMPARE(window.store().MyDictSL.lines(), QStringList{"cat = кошка"});
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.value(0)));
+    const QStringList copied = TextFile::readLines(fixture.path("Vocadrill/Long.txt"));
+    QCOMPARE(copied.size(), 5001);
+    QCOMPARE(copied.first(), "word0\tслово");
+    QCOMPARE(read(list), text);
 }
 
 // In Russian the preview, its buttons and the export's button speak Russian, and they go back
@@ -263,16 +344,24 @@ void TestDeckImport::fileHandedOverDuringLongWorkWaitsForIt()
 void TestDeckImport::exportReadsBackAsTheSameCards_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("Anki package") << "Words.apkg";
-    QTest::newRow("KDE vocabulary file") << "Words.kvtml";
+    addLanguageColumn();
+    QTest::addColumn<QString>("exportedMessage");
+    QTest::newRow("Anki package") << "Words.apkg" << InterfaceLanguage::English << "Exported to ";
+    QTest::newRow("KDE vocabulary file")
+        << "Words.kvtml" << InterfaceLanguage::English << "Exported to ";
+    QTest::newRow("Anki package, in Russian")
+        << "Words.apkg" << InterfaceLanguage::Russian << "Экспортировано в ";
+    QTest::newRow("KDE vocabulary file, in Russian")
+        << "Words.kvtml" << InterfaceLanguage::Russian << "Экспортировано в ";
 }
 
-// The open dictionary exported with the Dictionaries tab's button and read back by the import:
-// every card keeps its question, answer, comment and transcription, also text that is markup
-// in the exported file.
+// The open dictionary exported with the Dictionaries tab's button and read back by the import,
+// also through the window's "From file..." and its preview: every card keeps its question,
+// answer, comment and transcription, also text that is markup in the exported file.
 void TestDeckImport::exportReadsBackAsTheSameCards()
 {
     QFETCH(QString, fileName);
+    QFETCH(QString, exportedMessage);
     const QStringList lines{"water [ˈwɔːtə] = вода", "child [tʃaɪld] = ребёнок // plural children",
                             "<b>bold</b> & \"quoted\" = жирный < тонкий > ничто",
                             "Where is the station? = Где находится вокзал?"};
@@ -281,11 +370,11 @@ void TestDeckImport::exportReadsBackAsTheSameCards()
     WindowFixture fixture;
     TFormVocadrill& window =
         fixture.startWith("Words.txt", "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n");
-    QVERIFY(window.language().select(InterfaceLanguage::Russian));
+    QVERIFY(selectRowLanguage(window));
     FakeFilePicker* picker = fakePicker(window.dictionaryExport(), {target});
     clickDictionariesButton(window, "btExport");
 
-    QTRY_COMPARE(message(window), "Экспортировано в " + QDir::toNativeSeparators(target));
+    QTRY_COMPARE(message(window), exportedMessage + QDir::toNativeSeparators(target));
     QCOMPARE(picker->calls.first().filter, DictionaryExport::Filter());
     QVERIFY(picker->calls.first().startFolder.endsWith("/Words.apkg"));
     const Deck deck = DeckReading::read(target);
@@ -303,6 +392,20 @@ void TestDeckImport::exportReadsBackAsTheSameCards()
         QCOMPARE(exported.at(i).transcription, original.at(i).transcription);
     }
     QCOMPARE(deck.deckNames.value(0), "Words");
+
+    DeckPreview* preview = pickedPreview(window, target);
+    QVERIFY(preview);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(window.store().MyDictPath, fixture.path("Vocadrill/Words (1).txt"));
+    const QStringList imported = window.store().MyDictSL.lines();
+    QCOMPARE(imported.size(), original.size());
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const CardFields card = CardFields::of(imported.at(i));
+        QCOMPARE(card.question, original.at(i).question);
+        QCOMPARE(card.answer, original.at(i).answer);
+        QCOMPARE(card.comment, original.at(i).comment);
+        QCOMPARE(card.transcription, original.at(i).transcription);
+    }
 }
 
 QTEST_MAIN(TestDeckImport)
