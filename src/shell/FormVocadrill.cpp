@@ -242,6 +242,9 @@ void TFormVocadrill::buildPanels()
         this);
     for (QWidget* panel : m_layers->overlayPanels())
         panel->hide();
+    // Enter presses the button with the focus, as Space does, here as in a dialog.
+    for (QPushButton* button : m_parts.main->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     m_parts.messageLabels->hide();
     m_layers->followResizes();
 }

@@ -190,16 +190,21 @@ def switch_language(app, language, tab):
 
 
 def presses_nothing(accessible):
-    """A pressable control, or any other object that takes the keyboard focus and is not typed
-    into or moved, without an action."""
+    """An enabled pressable control, or any other enabled object that takes the keyboard focus
+    and is not typed into, moved or a container, without an action that does something (a disabled button
+    has none; Qt gives everything that takes the focus the action of taking it, "SetFocus")."""
     role = accessible.get_role()
-    focusable = accessible.get_state_set().contains(Atspi.StateType.FOCUSABLE)
-    pressable = role in PRESSABLE or (focusable and role not in OPERATED_BY_KEYS)
-    return pressable and not action_names(accessible)
+    states = accessible.get_state_set()
+    focusable = states.contains(Atspi.StateType.FOCUSABLE)
+    # A container that takes the focus passes it on to what it holds (a tab widget to its tabs).
+    pressable = role in PRESSABLE or (focusable and role not in OPERATED_BY_KEYS and
+                                      not accessible.get_child_count())
+    acting = [name for name in action_names(accessible) if name != "SetFocus"]
+    return pressable and states.contains(Atspi.StateType.ENABLED) and not acting
 
 
 def check_every_pressable_thing_acts(app):
-    silent = [" > ".join(path) or accessible.get_role_name()
+    silent = [" > ".join(path) + f" (actions: {action_names(accessible)})"
               for accessible, path in walk(fresh(app)) if presses_nothing(accessible)]
     if silent:
         fail("pressable things without an action:\n  " + "\n  ".join(silent))
