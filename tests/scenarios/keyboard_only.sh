@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # By the keyboard alone: ten cards learnt with Enter, one card changed in the card editor (F2,
 # Enter), and a word list imported through "From file..." on the Dictionaries tab, reached with
-# Tab and the arrows, its file named in the file dialog; then the program closed with Escape.
+# Tab and the arrows, its path typed into the file dialog; then the program closed with Escape.
+# Each key waits for what it changed on the screen: the focus frame it moved, the page or card.
 source "$(dirname "$0")/harness.sh"
 
 install_program
@@ -22,30 +23,42 @@ for n in 1 2 3 4 5 6 7 8 9 10; do
 done
 
 # The card on screen changed: F2 opens it in the editor, its text is replaced and Enter keeps it.
-editor_open() { popup_open || colour_is 455 300 '#2b3a4a'; }
-press F2
-wait_until 10 colour_is 455 300 '#2b3a4a' || echo "the card editor did not open"
+press_and_see card F2
 press ctrl+a
-xdotool type --delay 40 'house = dom'
+after page xdotool type --delay 40 'house = dom'
 press_and_see card Return
 
-# The Dictionaries tab: Tab from the card screen goes round the top bar to the tabs, whose Right
-# arrow opens the next tab; the keys then go to the list of dictionaries.
-dictionaries_shown() { colour_is 300 76 '#ffffff' || colour_is_not 300 76 '#ffffff'; }
-list_highlighted() { colour_is_not 300 76 '#ffffff' && colour_is 300 76 "$(colour 300 76)"; }
-press Tab Tab Tab Tab Tab
-press_and_see card Right
-press_and_see card Right
-# From the list, Tab goes down the column of buttons: Mix, Sort, Delete, From file.
-press Tab Tab Tab Tab space
-wait_until 10 popup_open || echo "the file dialog did not open"
+# The Dictionaries tab: Tab goes from the card screen through the top bar's four controls to the
+# row of tabs, whose Right arrow opens the next tab; Tab then goes to the list of dictionaries.
+for n in 1 2 3 4 5; do
+    press_and_see bars Tab
+done
+press_and_see page Right
+press_and_see page Right
+press_and_see page Tab
+# Tab goes down the column of buttons beside the list until the file dialog of "From file..."
+# opens on Space: Mix, Sort and Delete come first.
+file_dialog_opened()
+{
+    local step
+    for step in 1 2 3 4; do
+        press_and_see page Tab || return 1
+    done
+    press space
+    wait_until 10 popup_open
+}
+file_dialog_opened || echo "the file dialog did not open"
+# The dialog takes the path typed into its file name; Enter closes the completion list that
+# may come up over it, then the dialog.
 dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1)
 timeout 5 xdotool windowfocus --sync "$dialog" || true
 xdotool type --delay 40 "$WORK/Sky.txt"
-xdotool key Return
-wait_until 10 popup_closed || echo "the file dialog did not close"
+for attempt in 1 2 3; do
+    xdotool key Return
+    wait_until 3 popup_closed && break
+done
 imported() { [ -f "$dictionaries/Sky.txt" ]; }
-wait_until 10 imported || echo "the word list was not copied"
+wait_until 10 imported || echo "the word list was not copied into the dictionaries"
 
 close_program
 check "cards left in the dictionary learnt from" 4 "$(card_count "$dictionaries/Words.txt")"

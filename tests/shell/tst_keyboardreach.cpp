@@ -28,6 +28,7 @@ private slots:
     void keysPageListsEveryKey_data();
     void keysPageListsEveryKey();
     void automaticModeByKeyboard();
+    void tabsByArrows();
     void buttonTakesEnter_data();
     void buttonTakesEnter();
 };
@@ -166,6 +167,26 @@ void TestKeyboardReach::automaticModeByKeyboard()
     QVERIFY(tabTo("lbAuto"));
     key(Qt::Key_Space);
     QTRY_VERIFY(automatic->isChecked());
+}
+
+// The row of tabs, reached by Tab, goes from tab to tab with the arrows: the keys stay on it
+// while another tab opens, and go to the card screen once the learning tab is back.
+void TestKeyboardReach::tabsByArrows()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("animals.txt", animals);
+    auto* tabs = child<QTabWidget>(window, "TabControl1");
+    for (int step = 0; step < 10 && QApplication::focusWidget() != tabs->tabBar(); ++step)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+    key(Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), 1);
+    key(Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), 2);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "recGestures"));
 }
 
 void TestKeyboardReach::buttonTakesEnter_data()
