@@ -119,7 +119,8 @@ void TestViewEditor::presetTileIsAButton()
         QCOMPARE(reader->role(), QAccessible::Button);
         QVERIFY(!reader->text(QAccessible::Name).isEmpty());
         QAccessibleActionInterface* actions = reader->actionInterface();
-        QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+        QVERIFY2(actions &&
+                     actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
                  name);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(preview->picture().toImage(), tile->picture().toImage());

@@ -195,13 +195,24 @@ void TestKeyboardReach::buttonTakesEnter_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("the top bar's help") << "" << "btHelp" << "recHelp" << true;
-    QTest::newRow("the card editor's Cancel") << "F2" << "btWordCancel" << "recWord" << false;
-    QTest::newRow("Dictionaries: View it") << "tab" << "btView00" << "recMemo" << true;
-    QTest::newRow("the list viewer's OK") << "btView00" << "btMemoOK" << "recMemo" << false;
-    QTest::newRow("the progress view's Back") << "btProgress" << "btProgressBack" << "recProgress"
-                                              << false;
-    QTest::newRow("the settings' Top") << "settings" << "Button1" << "recViewMain" << true;
+    QTest::newRow("the top bar's help") << ""
+                                        << "btHelp"
+                                        << "recHelp" << true;
+    QTest::newRow("the card editor's Cancel") << "F2"
+                                              << "btWordCancel"
+                                              << "recWord" << false;
+    QTest::newRow("Dictionaries: View it") << "tab"
+                                           << "btView00"
+                                           << "recMemo" << true;
+    QTest::newRow("the list viewer's OK") << "btView00"
+                                          << "btMemoOK"
+                                          << "recMemo" << false;
+    QTest::newRow("the progress view's Back") << "btProgress"
+                                              << "btProgressBack"
+                                              << "recProgress" << false;
+    QTest::newRow("the settings' Top") << "settings"
+                                       << "Button1"
+                                       << "recViewMain" << true;
 }
 
 // A button reached by Tab is pressed by Enter, as by Space.

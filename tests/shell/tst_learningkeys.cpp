@@ -83,8 +83,8 @@ void TestLearningKeys::keyRunsItsAction_data()
     // Keys as the X server numbers them by their place: 39 is the key of S, 38 that of A, 24
     // that of Q.
     QTest::newRow("S in the Russian layout") << 0x42B << QString("ы") << 39u << QStringList{"Say0"};
-    QTest::newRow("A in the Russian layout") << 0x424 << QString("ф") << 38u
-                                             << QStringList{"Auto0"};
+    QTest::newRow("A in the Russian layout")
+        << 0x424 << QString("ф") << 38u << QStringList{"Auto0"};
     QTest::newRow("another Russian letter") << 0x419 << QString("й") << 24u << QStringList{};
     QTest::newRow("O at the place of S in a Latin layout")
         << int(Qt::Key_O) << QString("o") << 39u << QStringList{};
