@@ -1,5 +1,7 @@
 #include "appearance/PresetTile.h"
 
+#include "appearance/PresetTileAccessible.h"
+
 #include "settings/Backgrounds.h"
 
 #include <QEvent>
@@ -14,12 +16,18 @@ PresetTile::PresetTile(int tile, QWidget* parent) : TiledPanel(parent), m_tile(t
     setFocusPolicy(Qt::StrongFocus);
     setPicture(QPixmap::fromImage(decodePicture(presetPicturePath(tile)).image));
     setFill(Fill::Picture);
+    PresetTileAccessible::install();
     retranslate();
+}
+
+void PresetTile::press()
+{
+    emit pressed(picture());
 }
 
 void PresetTile::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(picture());
+    press();
     event->accept();
 }
 
@@ -29,7 +37,7 @@ void PresetTile::keyPressEvent(QKeyEvent* event)
                           event->key() == Qt::Key_Space;
     if (pressKey && !(event->modifiers() & ~Qt::KeypadModifier) && !event->isAutoRepeat()) {
         event->accept();
-        emit pressed(picture());
+        press();
         return;
     }
     TiledPanel::keyPressEvent(event);

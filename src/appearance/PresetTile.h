@@ -3,7 +3,8 @@
 #include "widgets/TiledPanel.h"
 
 // One of the view editor's six preset tiles: filled with its preset picture, tiled; a mouse
-// press on it, or Enter or Space while it has the focus, offers that picture as the background.
+// press on it, Enter or Space while it has the focus, or the press action of assistive
+// technology offers that picture as the background.
 class PresetTile : public TiledPanel
 {
     Q_OBJECT
@@ -11,6 +12,9 @@ class PresetTile : public TiledPanel
 public:
     // Tile 1..6, named rec01 .. rec06.
     PresetTile(int tile, QWidget* parent);
+
+    // Offers the picture, as a press does.
+    void press();
 
 signals:
     void pressed(const QPixmap& picture);

@@ -1,5 +1,7 @@
 #include "dictionaries/ListViewer.h"
 
+#include "widgets/FocusFrame.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -33,6 +35,7 @@ ListViewer::ListViewer(QWidget* parent) : QWidget(parent)
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lines->setUniformItemSizes(true);
+    frameFocusOf(*m_lines);
     m_lines->installEventFilter(this);
     m_lines->viewport()->installEventFilter(this);
     layout->addWidget(m_lines, 1);

@@ -69,6 +69,9 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_chartView->setObjectName(QStringLiteral("chProgress"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(200, 150);
+    // The charts are pictures: the keys pass them by, and nothing in them takes the focus.
+    m_chartView->setFocusPolicy(Qt::NoFocus);
+    m_chartView->viewport()->setFocusPolicy(Qt::NoFocus);
     auto* charts = new QHBoxLayout;
     charts->addWidget(m_chartView, 2);
 
@@ -92,6 +95,8 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     m_forecastView->setObjectName(QStringLiteral("chReviewForecast"));
     m_forecastView->setRenderHint(QPainter::Antialiasing);
     m_forecastView->setMinimumSize(150, 150);
+    m_forecastView->setFocusPolicy(Qt::NoFocus);
+    m_forecastView->viewport()->setFocusPolicy(Qt::NoFocus);
     m_forecastView->hide();
     charts->addWidget(m_forecastView, 1);
     layout->addLayout(charts, 1);

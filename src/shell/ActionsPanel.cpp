@@ -35,13 +35,14 @@ ActionsPanel::ActionsPanel(ActionList& actions, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     // Upper block: Next over Remind at both sides; Side learnt, Full screen, Learnt between.
+    // The tiles are made in reading order, row by row from the left, which Tab follows.
     grid->addWidget(tile("tileNextLeft", Operation::Next), 0, 0, 3, 1);
-    grid->addWidget(tile("tileRemindLeft", Operation::Remind), 3, 0, 3, 1);
     grid->addWidget(tile("tileSideLearnt", Operation::SideLearnt), 0, 1, 2, 1);
-    grid->addWidget(tile("tileFullScreen", Operation::FullScreen), 2, 1, 2, 1);
-    grid->addWidget(tile("tileLearnt", Operation::Learnt), 4, 1, 2, 1);
     grid->addWidget(tile("tileNextRight", Operation::Next), 0, 2, 3, 1);
+    grid->addWidget(tile("tileFullScreen", Operation::FullScreen), 2, 1, 2, 1);
+    grid->addWidget(tile("tileRemindLeft", Operation::Remind), 3, 0, 3, 1);
     grid->addWidget(tile("tileRemindRight", Operation::Remind), 3, 2, 3, 1);
+    grid->addWidget(tile("tileLearnt", Operation::Learnt), 4, 1, 2, 1);
     // Lower block: one wide row per card command.
     grid->addWidget(tile("tileEdit", Operation::Edit), 6, 0, 1, 3);
     grid->addWidget(tile("tileDelete", Operation::Delete), 7, 0, 1, 3);

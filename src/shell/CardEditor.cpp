@@ -47,6 +47,8 @@ CardEditor::CardEditor(ActionList& actions, QWidget* parent) : QWidget(parent), 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("MemoWord"));
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A card line holds no tab: Tab goes on to the buttons.
+    m_memo->setTabChangesFocus(true);
     QFont font = m_memo->font();
     font.setPointSize(34);
     m_memo->setFont(font);

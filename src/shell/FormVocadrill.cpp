@@ -240,6 +240,9 @@ void TFormVocadrill::buildPanels()
         this);
     for (QWidget* panel : m_layers->overlayPanels())
         panel->hide();
+    // Enter presses the button with the focus, as Space does, here as in a dialog.
+    for (QPushButton* button : m_parts.main->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     m_parts.messageLabels->hide();
     m_layers->followResizes();
 }
@@ -412,10 +415,11 @@ void TFormVocadrill::connectState()
         m_parts.topBar->cbAuto()->setChecked(on);
         m_layers->MyRadio();
     });
-    const auto toggleAuto = [this] {
+    m_parts.actions->handle(Operation::Automatic, [this] {
         if (m_parts.topBar->cbAuto()->isEnabled())
             m_parts.topBar->cbAuto()->toggle();
-    };
+    });
+    const auto toggleAuto = [this] { execute(Operation::Automatic); };
     connect(bar, &TopBar::autoStripPressed, this, toggleAuto);
     connect(m_parts.gestures->lamp, &AutoLamp::pressed, this, toggleAuto);
     connect(bar->btActions(), &QPushButton::clicked, this, [this] { execute(Operation::Actions); });

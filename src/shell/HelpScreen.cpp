@@ -5,6 +5,7 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/KeysList.h"
 #include "widgets/ClickableText.h"
+#include "widgets/FocusFrame.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ HelpScreen::HelpScreen(QWidget* parent)
 
     m_memo->setObjectName(QStringLiteral("MemoHelp"));
     m_memo->setReadOnly(true);
+    frameFocusOf(*m_memo);
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont memoFont = m_memo->font();
     memoFont.setPointSizeF(12);

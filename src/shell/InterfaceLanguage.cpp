@@ -132,8 +132,6 @@ constexpr Row addedRussianRows[] = {
      "увидеть первую карточку."},
     {"Double-click to mark this side as learnt",
      "Дважды щёлкните, чтобы отметить сторону как выученную"},
-    {"Automatic mode: the cards change by themselves. Click to switch it on or off",
-     "Автоматический режим: карточки сменяются сами. Щелчок включает и выключает его"},
     {"The open dictionary", "Открытый словарь"},
     {"Time since the start", "Время с начала работы"},
     {"Cards in this dictionary", "Карточек в этом словаре"},

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -123,6 +124,10 @@ void WindowLayers::TabControl1Paint()
     MyRadio();
     m_parts.showIndicator();
     layoutOverlays();
+    // A tab chosen with the arrows on the row of tabs keeps the keys there, so that the next
+    // arrow goes on to the next tab; on the learning tab they go to the card screen.
+    if (!play && m_parts.tabs.tabBar()->hasFocus())
+        return;
     focusOpenTab();
 }
 

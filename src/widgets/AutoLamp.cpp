@@ -1,5 +1,7 @@
 #include "widgets/AutoLamp.h"
 
+#include "widgets/Operations.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +17,7 @@ AutoLamp::AutoLamp(const QString& outerName, const QString& innerName, QWidget* 
 
 QString AutoLamp::tip()
 {
-    return tr("Automatic mode: the cards change by themselves. Click to switch it on or off");
+    return tr(operationInfo(Operation::Automatic).tip.english);
 }
 
 void AutoLamp::retranslate()

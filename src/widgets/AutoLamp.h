@@ -12,7 +12,7 @@ class AutoLamp : public QWidget
 public:
     AutoLamp(const QString& outerName, const QString& innerName, QWidget* parent);
 
-    // What the lamp does, in the interface language.
+    // What the lamp does and its key, in the interface language.
     static QString tip();
 
     void setInnerColor(const QColor& color);

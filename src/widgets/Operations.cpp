@@ -47,6 +47,15 @@ constexpr OperationInfo catalogue[] = {
      .changesDictionary = true,
      .keys = {Qt::Key_Return, Qt::Key_Enter},
      .cardScreenAction = true},
+    // A, by its place in a layout without Latin letters; any key switches the mode off again.
+    {.id = Automatic,
+     .name = "Auto0",
+     .caption = {"Auto", "Авто"},
+     .tip = {"Automatic mode: the cards change by themselves. A or a click switches it on, any "
+             "key or a click switches it off",
+             "Автоматический режим: карточки сменяются сами. A или щелчок включает его, любая "
+             "клавиша или щелчок выключает"},
+     .keys = {Qt::Key_A}},
     {.id = Delete,
      .name = "Delete0",
      .caption = {"Delete", "Удалить"},

@@ -17,6 +17,8 @@ enum class Operation
     SideLearnt,
     FullScreen,
     Learnt,
+    // Automatic mode on or off.
+    Automatic,
     // The card commands.
     Delete,
     Say,

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The program as a screen reader meets it, through the accessibility registry of a private
 session bus: every control in the tree has a name; the card screen, which has the keyboard focus,
-reads the card; its "Next" action brings the next card, whose name change is announced; and after
-the interface language is switched on the help screen, the names follow it.
+reads the card; every pressable thing offers an action to press it; its "Next" action brings the
+next card, whose name change is announced; and after the interface language is switched on the
+help screen, the names follow it.
 
 Usage: screen_reader.py PROGRAM DICTIONARY_LINE... (the program's folder and its dictionary are
 set up by run.sh)."""
@@ -32,6 +33,20 @@ CONTROLS = {
     Atspi.Role.PAGE_TAB, Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.SPIN_BUTTON,
     Atspi.Role.SLIDER, Atspi.Role.TABLE, Atspi.Role.TREE, Atspi.Role.TREE_TABLE,
     Atspi.Role.MENU_ITEM, Atspi.Role.PASSWORD_TEXT,
+}
+
+# What a learner presses: each needs an action that presses it.
+PRESSABLE = {
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX,
+    Atspi.Role.RADIO_BUTTON, Atspi.Role.PAGE_TAB, Atspi.Role.MENU_ITEM,
+}
+
+# Controls that take the keyboard focus to be typed into, moved or scrolled, not pressed.
+OPERATED_BY_KEYS = {
+    Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT, Atspi.Role.SPIN_BUTTON,
+    Atspi.Role.SLIDER, Atspi.Role.SCROLL_BAR, Atspi.Role.LIST, Atspi.Role.LIST_BOX,
+    Atspi.Role.TABLE, Atspi.Role.TREE, Atspi.Role.TREE_TABLE, Atspi.Role.COMBO_BOX,
+    Atspi.Role.PAGE_TAB_LIST,
 }
 
 
@@ -174,6 +189,27 @@ def switch_language(app, language, tab):
                                           showing=True)), "Press")
 
 
+def presses_nothing(accessible):
+    """An enabled pressable control, or any other enabled object that takes the keyboard focus
+    and is not typed into, moved or a container, without an action that does something (a disabled button
+    has none; Qt gives everything that takes the focus the action of taking it, "SetFocus")."""
+    role = accessible.get_role()
+    states = accessible.get_state_set()
+    focusable = states.contains(Atspi.StateType.FOCUSABLE)
+    # A container that takes the focus passes it on to what it holds (a tab widget to its tabs).
+    pressable = role in PRESSABLE or (focusable and role not in OPERATED_BY_KEYS and
+                                      not accessible.get_child_count())
+    acting = [name for name in action_names(accessible) if name != "SetFocus"]
+    return pressable and states.contains(Atspi.StateType.ENABLED) and not acting
+
+
+def check_every_pressable_thing_acts(app):
+    silent = [" > ".join(path) + f" (actions: {action_names(accessible)})"
+              for accessible, path in walk(fresh(app)) if presses_nothing(accessible)]
+    if silent:
+        fail("pressable things without an action:\n  " + "\n  ".join(silent))
+
+
 def check_every_control_named(app):
     unnamed = unnamed_controls(app)
     if unnamed:
@@ -199,6 +235,7 @@ try:
              lambda: fresh(card).get_state_set().contains(Atspi.StateType.FOCUSED))
     print("The card screen reads:", card.get_name())
     check_every_control_named(app)
+    check_every_pressable_thing_acts(app)
 
     # A first start speaks Russian.
     learn_two_cards(card, "Вопрос", "Ответ")

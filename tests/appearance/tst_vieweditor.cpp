@@ -3,6 +3,7 @@
 #include "widgets/ActionList.h"
 #include "widgets/TiledPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGestureEvent>
@@ -45,6 +46,7 @@ private slots:
     void zoomSteps();
     void presetTileByKeyboard_data();
     void presetTileByKeyboard();
+    void presetTileIsAButton();
 
 private:
     QLabel* text(const char* name) { return m_editor->findChild<QLabel*>(name); }
@@ -100,6 +102,29 @@ void TestViewEditor::presetTileByKeyboard()
     QCOMPARE(preview->fill(), TiledPanel::Fill::Picture);
     QCOMPARE(preview->picture().toImage(),
              m_editor->findChild<TiledPanel*>("rec03")->picture().toImage());
+}
+
+// Assistive technology finds each preset tile as a button named by its picture, whose press
+// action takes the picture as the background.
+void TestViewEditor::presetTileIsAButton()
+{
+    m_editor->setHalf(ScreenHalf::Top);
+    m_half->setFill(TiledPanel::Fill::Colour);
+    m_editor->TopBottom(*m_half, look(44, 37, 30));
+    auto* preview = m_editor->findChild<TiledPanel*>("recView");
+    for (const char* name : {"rec01", "rec02", "rec03", "rec04", "rec05", "rec06"}) {
+        auto* tile = m_editor->findChild<TiledPanel*>(name);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(tile);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::Button);
+        QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        QVERIFY2(actions &&
+                     actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 name);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(preview->picture().toImage(), tile->picture().toImage());
+    }
 }
 
 void TestViewEditor::halves_data()

@@ -118,12 +118,15 @@ screen_bytes()
 # area_sum AREA: a checksum of what a part of the window shows, at 911 x 613: "card" (the
 # card's texts about the middle of the card screen, the message panel over them, and the
 # indicator at its bottom), "counts" (the status line's three counts), "clock" (the status
-# line's clock). The pointer's places in the scenarios lie outside them, so that moving it
-# changes no checksum.
+# line's clock), "bars" (the top bar and the row of tabs), "page" (the open tab's page, down
+# to the status line). The pointer's places in the scenarios lie outside them, so that moving
+# it changes no checksum.
 area_sum()
 {
     case $1 in
     card) screen_bytes 180 291 && screen_bytes 550 26 ;;
+    bars) screen_bytes 0 60 ;;
+    page) screen_bytes 60 516 ;;
     counts) screen_bytes 583 29 600 311 ;;
     clock) screen_bytes 583 29 401 195 ;;
     esac | md5sum

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 using WindowTest::animals;
@@ -27,6 +28,9 @@ private slots:
     void keysPageListsEveryKey_data();
     void keysPageListsEveryKey();
     void automaticModeByKeyboard();
+    void tabsByArrows();
+    void buttonTakesEnter_data();
+    void buttonTakesEnter();
 };
 
 namespace {
@@ -118,10 +122,16 @@ void TestKeyboardReach::keysPageListsEveryKey_data()
                              << QStringList{"%Right — Next: The next card",
                                             "%Space, %Down — Remind: Show the other side",
                                             "F2 — Edit: Edit this card",
+                                            "A — Auto: Automatic mode: the cards change by "
+                                            "themselves. A or a click switches it on, any key or "
+                                            "a click switches it off",
                                             "Escape — back: close the screen or panel on top"};
     QTest::newRow("Russian") << InterfaceLanguage::Russian
                              << QStringList{"%Right — Следующий: Следующая карточка",
                                             "S — Произнести: Произнести показанную сторону (S)",
+                                            "A — Авто: Автоматический режим: карточки сменяются "
+                                            "сами. A или щелчок включает его, любая клавиша или "
+                                            "щелчок выключает",
                                             "Escape — назад: закрыть верхний экран или панель"};
 }
 
@@ -157,6 +167,76 @@ void TestKeyboardReach::automaticModeByKeyboard()
     QVERIFY(tabTo("lbAuto"));
     key(Qt::Key_Space);
     QTRY_VERIFY(automatic->isChecked());
+}
+
+// The row of tabs, reached by Tab, goes from tab to tab with the arrows: the keys stay on it
+// while another tab opens, and go to the card screen once the learning tab is back.
+void TestKeyboardReach::tabsByArrows()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("animals.txt", animals);
+    auto* tabs = child<QTabWidget>(window, "TabControl1");
+    for (int step = 0; step < 10 && QApplication::focusWidget() != tabs->tabBar(); ++step)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+    key(Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), 1);
+    key(Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), 2);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "recGestures"));
+}
+
+void TestKeyboardReach::buttonTakesEnter_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the top bar's help") << ""
+                                        << "btHelp"
+                                        << "recHelp" << true;
+    QTest::newRow("the card editor's Cancel") << "F2"
+                                              << "btWordCancel"
+                                              << "recWord" << false;
+    QTest::newRow("Dictionaries: View it") << "tab"
+                                           << "btView00"
+                                           << "recMemo" << true;
+    QTest::newRow("the list viewer's OK") << "btView00"
+                                          << "btMemoOK"
+                                          << "recMemo" << false;
+    QTest::newRow("the progress view's Back") << "btProgress"
+                                              << "btProgressBack"
+                                              << "recProgress" << false;
+    QTest::newRow("the settings' Top") << "settings"
+                                       << "Button1"
+                                       << "recViewMain" << true;
+}
+
+// A button reached by Tab is pressed by Enter, as by Space.
+void TestKeyboardReach::buttonTakesEnter()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
+    QFETCH(bool, shown);
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("animals.txt", animals);
+    if (opener == "F2") {
+        key(Qt::Key_F2);
+    } else if (opener == "settings") {
+        WindowTest::openTab(window, 1);
+        child<QTabWidget>(window, "TabControl2")->setCurrentIndex(3);
+    } else if (!opener.isEmpty()) {
+        WindowTest::openTab(window, 2);
+        if (opener != "tab")
+            WindowTest::clickChild(window, qPrintable(opener));
+    }
+    QVERIFY(tabTo(button));
+    key(Qt::Key_Return);
+    QTRY_COMPARE(child<QWidget>(window, qPrintable(panel))->isVisible(), shown);
 }
 
 QTEST_MAIN(TestKeyboardReach)

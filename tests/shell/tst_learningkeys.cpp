@@ -22,6 +22,7 @@ private slots:
     void keyRunsItsAction_data();
     void keyRunsItsAction();
     void anyKeyStopsAutomaticModeFirst();
+    void automaticModeKeyOnAndOff();
     void keysComeBackAfterAPanelCloses();
     void keysLeaveTheCoveredCardAlone_data();
     void keysLeaveTheCoveredCardAlone();
@@ -30,7 +31,7 @@ private slots:
 namespace {
 
 const QStringList cardActions{"Next0", "Remind0", "SideLearnt0", "Learnt0", "FullScreen0",
-                              "Edit0", "Delete0", "New0",        "Say0"};
+                              "Edit0", "Delete0", "New0",        "Say0",    "Auto0"};
 
 // The card actions that the key triggered. A key with a scan code comes as the system sends it,
 // with the text of the keyboard layout and the key's place.
@@ -75,12 +76,16 @@ void TestLearningKeys::keyRunsItsAction_data()
     row("F2", Qt::Key_F2, {"Edit0"});
     row("S", Qt::Key_S, {"Say0"});
     row("N", Qt::Key_N, {"New0"});
+    row("A", Qt::Key_A, {"Auto0"});
     row("Delete deletes nothing", Qt::Key_Delete, {});
     row("Backspace deletes nothing", Qt::Key_Backspace, {});
-    row("a letter", Qt::Key_A, {});
-    // Keys as the X server numbers them by their place: 39 is the key of S, 38 that of A.
+    row("a letter", Qt::Key_Q, {});
+    // Keys as the X server numbers them by their place: 39 is the key of S, 38 that of A, 24
+    // that of Q.
     QTest::newRow("S in the Russian layout") << 0x42B << QString("ы") << 39u << QStringList{"Say0"};
-    QTest::newRow("another Russian letter") << 0x424 << QString("ф") << 38u << QStringList{};
+    QTest::newRow("A in the Russian layout")
+        << 0x424 << QString("ф") << 38u << QStringList{"Auto0"};
+    QTest::newRow("another Russian letter") << 0x419 << QString("й") << 24u << QStringList{};
     QTest::newRow("O at the place of S in a Latin layout")
         << int(Qt::Key_O) << QString("o") << 39u << QStringList{};
     QTest::newRow("S away from that place in a Latin layout")
@@ -115,6 +120,22 @@ void TestLearningKeys::anyKeyStopsAutomaticModeFirst()
     QVERIFY(!window.engine().isAutomatic());
     WindowTest::guardsExpire(window);
     QCOMPARE(triggeredBy(window, Qt::Key_Right), QStringList{"Next0"});
+}
+
+// A switches automatic mode on; the same key, like any other, switches it off and does nothing
+// else.
+void TestLearningKeys::automaticModeKeyOnAndOff()
+{
+    WindowFixture fixture;
+    TFormVocadrill& window = fixture.startWith("Animals.txt", animals);
+    window.engine().MyNext(true);
+    WindowTest::guardsExpire(window);
+    QCOMPARE(triggeredBy(window, Qt::Key_A), QStringList{"Auto0"});
+    QVERIFY(window.engine().isAutomatic());
+    QVERIFY(child<QCheckBox>(window, "cbAuto")->isChecked());
+    QCOMPARE(triggeredBy(window, Qt::Key_A), QStringList{});
+    QVERIFY(!window.engine().isAutomatic());
+    QVERIFY(!child<QCheckBox>(window, "cbAuto")->isChecked());
 }
 
 // F2 opens the card editor, which takes the keys; Escape closes it and the keys are the card
@@ -163,7 +184,7 @@ void TestLearningKeys::keysLeaveTheCoveredCardAlone()
     const QString before = WindowTest::state(window);
 
     for (int key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Up,
-                    Qt::Key_F2, Qt::Key_F11, Qt::Key_S}) {
+                    Qt::Key_F2, Qt::Key_F11, Qt::Key_S, Qt::Key_A}) {
         QCOMPARE(triggeredBy(window, key), QStringList{});
         QVERIFY(cover->isVisible());
     }
