@@ -18,13 +18,19 @@ qtpaths=/usr/lib/qt6/bin/qtpaths6
 qt_plugins=$("$qtpaths" --query QT_INSTALL_PLUGINS)
 qt_translations=$("$qtpaths" --query QT_INSTALL_TRANSLATIONS)
 qt_cmake="$("$qtpaths" --query QT_INSTALL_LIBS)/cmake"
-# The plugins each Qt module loads on an X11 desktop: the window system with its OpenGL
-# integrations, input methods and picture formats, the sound backend Qt chooses there, and the
-# speech engines. A module that loads none of its kinds of plugins here has an empty entry.
+# The plugins each Qt module loads on an X11 or a Wayland desktop: the window systems, X11 with
+# its OpenGL integrations and Wayland with its shell, window decoration and OpenGL client, the
+# input methods and picture formats, the sound backend Qt chooses there, the speech engines and
+# the SQLite driver.
+# (The bridge to the desktop's accessibility bus is part of Qt Gui, over Qt D-Bus.) A module that
+# loads none of its kinds of plugins here has an empty entry.
+wayland="platforms/libqwayland-generic.so platforms/libqwayland-egl.so wayland-shell-integration
+         wayland-decoration-client wayland-graphics-integration-client/libqt-plugin-wayland-egl.so"
 declare -A module_plugins=(
-    [Gui]="platforms/libqxcb.so xcbglintegrations imageformats platforminputcontexts"
+    [Gui]="platforms/libqxcb.so xcbglintegrations $wayland imageformats platforminputcontexts"
     [Multimedia]="multimedia/libgstreamermediaplugin.so"
     [TextToSpeech]="texttospeech"
+    [Sql]="sqldrivers/libqsqlite.so"  # the decks of other programs that are SQLite files
     [Network]=""  # local sockets only: no TLS or network information
     [Widgets]=""  # the styles built into Qt Widgets
 )

@@ -19,7 +19,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt
           speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
           # The screen reader's view of the window in the tests: a private session bus, the
           # accessibility registry and a client of it.
-          dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+          dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+          # The portable bundle's Wayland platform, and the compositor its test shows it on.
+          qt6-wayland weston)
 source "$root/scripts/install-missing.sh"
 install_missing "${packages[@]}"
 

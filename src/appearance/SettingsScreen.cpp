@@ -259,6 +259,19 @@ void SettingsScreen::buildViewPage()
 void SettingsScreen::connectRefreshHooks()
 {
     for (const Bound& bound : std::as_const(m_bound)) {
+        if (isColourSetting(*bound.setting)) {
+            onSettingEdited(bound.control, this, [this, bound] {
+                ColourChoice chosen = m_colours;
+                const int stored = settingValue(m_colours, *bound.setting);
+                setSettingValue(chosen, *bound.setting,
+                                shownSettingValue(bound.control, *bound.setting, stored));
+                if (chosen == m_colours)
+                    return;
+                m_colours = chosen;
+                emit colourChoiceChanged(m_colours);
+            });
+            continue;
+        }
         if (!isModeSetting(*bound.setting)) {
             onSettingEdited(bound.control, this, [this, bound] {
                 const int stored = settingValue(m_record, *bound.setting, m_mode);
@@ -325,8 +338,18 @@ void SettingsScreen::showDisplaySwitches()
 void SettingsScreen::showSwitchesOf(const DataRecord& record)
 {
     for (const Bound& bound : std::as_const(m_bound)) {
-        if (!isModeSetting(*bound.setting))
+        if (!isModeSetting(*bound.setting) && !isColourSetting(*bound.setting))
             showValue(bound, settingValue(record, *bound.setting, m_mode));
+    }
+}
+
+// The choice is taken before the switches show it, so that showing it is no change.
+void SettingsScreen::showColourChoice(const ColourChoice& choice)
+{
+    m_colours = choice;
+    for (const Bound& bound : std::as_const(m_bound)) {
+        if (isColourSetting(*bound.setting))
+            showValue(bound, settingValue(m_colours, *bound.setting));
     }
 }
 

@@ -45,6 +45,10 @@ public:
     // Shows the record's display switches in the controls of page "View".
     void showDisplaySwitches();
 
+    // The choice of the card screen's colours that page "View" shows, and showing another.
+    ColourChoice colourChoice() const { return m_colours; }
+    void showColourChoice(const ColourChoice& choice);
+
 signals:
     // The automatic-mode delay the settings now select, in milliseconds.
     void delaySelected(int milliseconds);
@@ -53,6 +57,8 @@ signals:
     void showPhoneticRefreshed(bool on);
     // A display switch of page "View" changed, and the record holds its new state.
     void displaySwitched();
+    // The learner changed the choice of the card screen's colours.
+    void colourChoiceChanged(const ColourChoice& choice);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -97,6 +103,7 @@ private:
     void retranslate();
 
     DataRecord& m_record;
+    ColourChoice m_colours;
     ActionList& m_actions;
     int m_mode = 0;
     bool m_loadingSettings = false;

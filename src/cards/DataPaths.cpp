@@ -81,6 +81,7 @@ DataPaths PrepareDataFolders(const QString& exeDir, const QString& documentsDir)
                                                 : join(documentsDir, "LastDictFileName");
     p.BGNamePath = join(p.ExeDir, LearnerFiles::PictureFolder);
     p.TxtNamePath = join(p.ExeDir, LearnerFiles::ImportFolder);
+    p.ColourChoicePath = join(p.ExeDir, LearnerFiles::ColourChoice);
     p.LearntNumbersPath = join(p.ExeDir, LearnerFiles::ProgressStore);
     p.HistoryPath = join(p.ExeDir, LearnerFiles::History);
     p.ReviewSchedulePath = join(p.ExeDir, LearnerFiles::ReviewSchedule);

@@ -22,6 +22,7 @@ struct DataPaths
     QString BackupsDir;
     QString BGNamePath;
     QString TxtNamePath;
+    QString ColourChoicePath;
     QString LearntNumbersPath;
     QString HistoryPath;
     QString ReviewSchedulePath;

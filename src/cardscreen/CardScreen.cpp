@@ -122,11 +122,9 @@ void CardScreen::showCard(const CardView& view)
     m_textPhonetic.label->setText(view.TextPhonetic);
     m_indicator->setText(view.TextIndicator);
     m_indicator->setVisible(view.indicatorVisible);
-    QPalette palette = m_indicator->palette();
-    palette.setColor(QPalette::WindowText, colourOf(view.indicatorColor));
-    m_indicator->setPalette(palette);
-    fitTexts();
     m_view = view;
+    paintText(m_indicator, colourOf(view.indicatorColor));
+    fitTexts();
     updateSpoken();
 }
 
@@ -183,7 +181,7 @@ void CardScreen::GetView(TView& view) const
     view.BottomTexture = m_answer->fill() == TiledPanel::Fill::Picture;
     const auto read = [](const TextLook& text, double& size, quint32& colour, quint8& styles) {
         size = text.size;
-        colour = text.label->palette().color(QPalette::WindowText).rgba();
+        colour = text.colour.rgba();
         styles = stylesOf(text.label->font());
     };
     read(m_textQuestion, view.QSize, view.QColor, view.QStyles);
@@ -215,11 +213,8 @@ void CardScreen::scaleFonts(double factor)
 {
     if (!zoomKeepsTextsReadable(factor))
         return;
-    for (TextLook* text : {&m_textQuestion, &m_textAnswer, &m_textPhonetic}) {
-        const QPalette palette = text->label->palette();
-        applyFont(*text, text->size * factor, palette.color(QPalette::WindowText).rgba(),
-                  stylesOf(text->label->font()));
-    }
+    for (TextLook* text : {&m_textQuestion, &m_textAnswer, &m_textPhonetic})
+        applyFont(*text, text->size * factor, text->colour.rgba(), stylesOf(text->label->font()));
     fitTexts();
 }
 
@@ -278,6 +273,8 @@ void CardScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         updateSpoken();
+    if (event->type() == QEvent::PaletteChange && m_systemColours)
+        paintTexts();
     QWidget::changeEvent(event);
 }
 
@@ -303,9 +300,33 @@ void CardScreen::applyFont(TextLook& text, double size, quint32 colour, quint8 s
     font.setUnderline(styles & StyleUnderline);
     font.setStrikeOut(styles & StyleStrikeOut);
     text.label->setFont(font);
-    QPalette palette = text.label->palette();
-    palette.setColor(QPalette::WindowText, colourOf(colour));
-    text.label->setPalette(palette);
+    text.colour = colourOf(colour);
+    paintText(text.label, text.colour);
+}
+
+void CardScreen::setSystemColours(bool on)
+{
+    if (on == m_systemColours)
+        return;
+    m_systemColours = on;
+    m_question->setPaletteFill(on);
+    m_answer->setPaletteFill(on);
+    paintTexts();
+}
+
+void CardScreen::paintText(QLabel* label, const QColor& own) const
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     m_systemColours ? this->palette().color(QPalette::WindowText) : own);
+    label->setPalette(palette);
+}
+
+void CardScreen::paintTexts()
+{
+    for (const TextLook* text : {&m_textQuestion, &m_textAnswer, &m_textPhonetic})
+        paintText(text->label, text->colour);
+    paintText(m_indicator, colourOf(m_view.indicatorColor));
 }
 
 quint8 CardScreen::stylesOf(const QFont& font)

@@ -35,6 +35,11 @@ public:
     // The halves' fills and the texts' fonts into view, at the sizes the view set or the zoom
     // made, not the smaller ones a long text is drawn at; other fields keep their values.
     void GetView(TView& view) const;
+    // With system colours the halves and the texts take the palette's window and text colours,
+    // and follow the palette as it changes; the view's colours and pictures are kept, and
+    // GetView still gives them.
+    void setSystemColours(bool on);
+    bool systemColours() const { return m_systemColours; }
     // Zooms the three texts by a factor, as a pinch does; a step that would make a text
     // smaller than SmallestTextPixels or too large for its half is not taken.
     void scaleFonts(double factor);
@@ -58,18 +63,23 @@ protected:
 
 private:
     // A text of the card: its label, in a scroll area that fills the text's room, and the
-    // view's size for it, which the label draws at unless the text needs less to fit.
+    // view's size and colour for it; the label draws at the size unless the text needs less to
+    // fit, and in the colour unless system colours are on.
     struct TextLook
     {
         QLabel* label = nullptr;
         QScrollArea* area = nullptr;
         float size = 0;
+        QColor colour;
     };
     static TextLook cardText(const char* name, Qt::Alignment alignment, QWidget* half);
     void fitTexts();
     static int fitText(TextLook& text, QSize room);
     bool zoomKeepsTextsReadable(double factor) const;
     void applyFont(TextLook& text, double size, quint32 colour, quint8 styles);
+    // Gives a label the colour it is drawn in: its own, or the palette's text colour.
+    void paintText(QLabel* label, const QColor& own) const;
+    void paintTexts();
     static quint8 stylesOf(const QFont& font);
     void updateSpoken();
 
@@ -81,6 +91,7 @@ private:
     QLabel* m_indicator;
     QLabel* m_guide;
     CardView m_view;
+    bool m_systemColours = false;
     QString m_spokenCard;
     QString m_spokenCounters;
 };

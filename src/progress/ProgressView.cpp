@@ -122,6 +122,7 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent)
     bottom->addWidget(m_back);
     layout->addLayout(bottom);
     connect(m_back, &QPushButton::clicked, this, &QWidget::hide);
+    paintCharts();
     retranslate();
 }
 
@@ -181,7 +182,32 @@ void ProgressView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
         retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintCharts();
     QWidget::changeEvent(event);
+}
+
+// The charts' theme has colours of its own, a light one's background among them: they take the
+// palette's instead, so that they read like the rest of the window on a light or dark desktop.
+// The bars and the line keep their colours.
+void ProgressView::paintCharts()
+{
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::WindowText);
+    for (QChart* chart : {m_chart, m_forecast}) {
+        chart->setBackgroundBrush(colours.brush(QPalette::Window));
+        chart->setBackgroundPen(Qt::NoPen);
+        chart->setTitleBrush(text);
+        chart->legend()->setLabelColor(text);
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setLinePenColor(colours.color(QPalette::Mid));
+            axis->setGridLineColor(colours.color(QPalette::Midlight));
+        }
+    }
+    for (QChartView* view : {m_chartView, m_forecastView})
+        view->setBackgroundBrush(colours.brush(QPalette::Window));
 }
 
 namespace {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void retranslate();
+    void paintCharts();
     // Shows or hides the tip of a day's bar or point: the day and what was done on it, in all
     // dictionaries or in the open one.
     void showTip(bool over, int day, bool open);

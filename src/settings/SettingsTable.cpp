@@ -321,6 +321,19 @@ QList<Setting> buildTable()
          .items = offOn,
          .defaultValue = 0,
          .load = SettingLoad::NotRestored},
+        // Kept outside the record, in the colour choice's file.
+        {.control = "SwitchSystemColours",
+         .kind = Switch,
+         .page = View,
+         .field = &ColourChoice::SystemColours,
+         .items = offOn,
+         .defaultValue = 0,
+         .label = QT_TRANSLATE_NOOP("SettingsScreen", "System colours"),
+         .tip = QT_TRANSLATE_NOOP(
+             "SettingsScreen",
+             "The card screen takes the text and background colours of the desktop's theme "
+             "in place of those of the view"),
+         .row = "recSystemColours"},
     };
 }
 
@@ -351,6 +364,24 @@ bool isModeSetting(const Setting& setting)
     return std::holds_alternative<qint32 TSettings::*>(setting.field) ||
            std::holds_alternative<bool TSettings::*>(setting.field) ||
            std::holds_alternative<quint8 TSettings::*>(setting.field);
+}
+
+bool isColourSetting(const Setting& setting)
+{
+    return std::holds_alternative<bool ColourChoice::*>(setting.field);
+}
+
+int settingValue(const ColourChoice& choice, const Setting& setting)
+{
+    if (const auto* flag = std::get_if<bool ColourChoice::*>(&setting.field))
+        return choice.*(*flag) ? 1 : 0;
+    return 0;
+}
+
+void setSettingValue(ColourChoice& choice, const Setting& setting, int value)
+{
+    if (const auto* flag = std::get_if<bool ColourChoice::*>(&setting.field))
+        choice.*(*flag) = value != 0;
 }
 
 int settingValue(const TSettings& settings, const Setting& setting)

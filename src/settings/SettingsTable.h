@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ColourChoice.h"
 #include "settings/SettingsRecord.h"
 
 #include <QList>
@@ -59,9 +60,10 @@ struct SettingGroup
 
 // The field of the settings record that holds a setting: one of each learning mode's, or one of
 // the whole record. The record's layout is fixed, so a new setting of each mode takes one of the
-// reserved fields, a number (Integer1 ..) or a byte (Boolean0 ..) that holds 0 or 1.
+// reserved fields, a number (Integer1 ..) or a byte (Boolean0 ..) that holds 0 or 1. The choice
+// of the card screen's colours lies outside the record, in a file of its own.
 using SettingField = std::variant<qint32 TSettings::*, bool TSettings::*, quint8 TSettings::*,
-                                  qint32 DataRecord::*, bool DataRecord::*>;
+                                  qint32 DataRecord::*, bool DataRecord::*, bool ColourChoice::*>;
 
 // One setting. Its value is an integer; a Boolean one is 0 or 1.
 struct Setting
@@ -91,7 +93,8 @@ struct Setting
     SettingLoad load = SettingLoad::AsStored;
 };
 
-// Every setting the learner's controls edit, in the order of the record's fields. The settings
+// Every setting the learner's controls edit, in the order of the record's fields, and last the
+// choice of the card screen's colours, which has a file of its own. The settings
 // screen builds its controls from it, the record's defaults and the reading of the settings file
 // follow it, the window asks for a save after a change of any of these controls, and the save
 // gathers those whose controls are not the settings screen's. The order of the bytes in the file
@@ -108,6 +111,9 @@ bool isOnSettingsScreen(const Setting& setting);
 
 // Whether each learning mode holds its own value of the setting.
 bool isModeSetting(const Setting& setting);
+// Whether the setting is kept in the colour choice's file, not in the record; the record's
+// functions below leave it alone.
+bool isColourSetting(const Setting& setting);
 
 // The value of a setting of each mode in settings; 0 for a setting of the whole record.
 int settingValue(const TSettings& settings, const Setting& setting);
@@ -116,3 +122,6 @@ void setSettingValue(TSettings& settings, const Setting& setting, int value);
 // The value of a setting in record; one of each mode is read from the mode given.
 int settingValue(const DataRecord& record, const Setting& setting, int mode);
 void setSettingValue(DataRecord& record, const Setting& setting, int mode, int value);
+// The value of a setting of the colour choice; 0 for any other.
+int settingValue(const ColourChoice& choice, const Setting& setting);
+void setSettingValue(ColourChoice& choice, const Setting& setting, int value);

@@ -19,6 +19,7 @@
 #include "settings/SettingsTable.h"
 #include "shell/ActionsPanel.h"
 #include "shell/BackAndClose.h"
+#include "shell/CardColours.h"
 #include "shell/CardEditing.h"
 #include "shell/CardEditor.h"
 #include "shell/DictionaryCommands.h"
@@ -57,6 +58,22 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The window's designed size and place, made smaller and moved where the screen has less room
+// for it: a 1920 × 1080 screen scaled to 200 % has 960 × 540.
+QRect firstPlace(const QRect& available)
+{
+    QRect place(QPoint(90, 60), QSize(911, 613).boundedTo(available.size()));
+    place.moveRight(qMin(place.right(), available.right()));
+    place.moveBottom(qMin(place.bottom(), available.bottom()));
+    place.moveLeft(qMax(place.left(), available.left()));
+    place.moveTop(qMax(place.top(), available.top()));
+    return place;
+}
+
+} // namespace
 
 TFormVocadrill::TFormVocadrill(const Folders& folders, QWidget* parent) : QMainWindow(parent)
 {
@@ -296,8 +313,8 @@ void TFormVocadrill::FormCreate(const Folders& folders)
         std::make_unique<LearningTally>(*m_parts.engine, *m_parts.store, m_parts.history);
     m_parts.store->MyDictPath = ReadLastDictPath(m_parts.paths);
 
-    resize(911, 613);
-    move(90, 60);
+    setGeometry(firstPlace(screen()->availableGeometry()));
+    m_placeByDesign = true;
     ReadDataFile();
 
     m_parts.listDictionaries();
@@ -305,6 +322,9 @@ void TFormVocadrill::FormCreate(const Folders& folders)
                                                             *m_parts.dictionaries, this);
     m_viewEditing->ShowBackgrounds();
     m_parts.card->SetView(m_parts.record.Views[LearningMode()]);
+    m_cardColours = std::make_unique<CardColours>(
+        CardColours::Parts{m_parts, *m_parts.settings, *m_parts.card, m_parts.paths.ColourChoicePath},
+        this);
     m_parts.store->FirstDictLoad = false;
 }
 
@@ -333,8 +353,10 @@ void TFormVocadrill::ReadDataFile()
             m_parts.topBar->cbLearning()->setCurrentIndex(m_parts.record.LearningMode);
         }
         m_modeAndSettings->cbLearningChange(m_parts.record.LearningMode);
-        if (const auto place = storedGeometry(m_parts.record, screen()->virtualGeometry()))
+        if (const auto place = storedGeometry(m_parts.record, screen()->virtualGeometry())) {
             setGeometry(*place);
+            m_placeByDesign = false;
+        }
     }
     m_parts.settings->showDisplaySwitches();
     applyLanguage(m_parts.record.EnglishInterface ? InterfaceLanguage::English
@@ -513,6 +535,20 @@ void TFormVocadrill::retranslateTabs()
     m_parts.tabs->setTabText(1, tr("Settings"));
     m_parts.tabs->setTabText(2, tr("Dictionaries"));
     m_parts.viewer->okButton()->setText(action(Operation::CloseViewer)->text());
+}
+
+// Once shown, the window's frame is known: the designed place is made to hold it too.
+void TFormVocadrill::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placeByDesign)
+        return;
+    m_placeByDesign = false;
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    setGeometry(firstPlace(screen()->availableGeometry() - margins));
 }
 
 void TFormVocadrill::changeEvent(QEvent* event)

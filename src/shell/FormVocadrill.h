@@ -8,6 +8,7 @@
 
 class BackAndClose;
 class BackgroundSave;
+class CardColours;
 class CardEditing;
 class DictionaryCommands;
 class FirstCardGuide;
@@ -92,6 +93,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildScreens();
@@ -123,4 +125,7 @@ private:
     std::unique_ptr<UndoRemovals> m_undo;
     std::unique_ptr<DictionaryFolderWatch> m_folderWatch;
     std::unique_ptr<ModeAndSettings> m_modeAndSettings;
+    std::unique_ptr<CardColours> m_cardColours;
+    // The window stands where it was designed to, not where the record placed it.
+    bool m_placeByDesign = false;
 };

@@ -240,6 +240,10 @@ constexpr Row addedRussianRows[] = {
      "стольких показов"},
     {"Show the counters of the card at the bottom left of the card screen",
      "Показывать счётчики карточки внизу слева на экране карточек"},
+    {"System colours", "Системные цвета"},
+    {"The card screen takes the text and background colours of the desktop's theme in place of "
+     "those of the view",
+     "Экран карточек берёт цвета текста и фона из темы рабочего стола вместо цветов вида"},
     {"there is no picture", "рисунка нет"},
     {"the picture is %1 × %2 pixels, more than %3 × %3 allowed",
      "рисунок размером %1 × %2 пикселей, а допустимо не больше %3 × %3"},

@@ -1,135 +1,10 @@
+#include "CutTexts.h"
 #include "shell/InterfaceLanguage.h"
-#include "widgets/ClickableText.h"
 #include "WindowFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionTab>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QtTest>
 
-using WindowTest::child;
-
-namespace {
-
-// A text a widget draws and the room its style gives that text, in the widget's coordinates.
-struct DrawnText
-{
-    QString what;
-    QString text;
-    QRect room;
-    int flags = Qt::AlignCenter;
-};
-
-QString nameOf(const QWidget* widget)
-{
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
-}
-
-QList<DrawnText> buttonTexts(QAbstractButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QStyle::SubElement room = QStyle::SE_PushButtonContents;
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (qobject_cast<QCheckBox*>(button)) {
-        room = QStyle::SE_CheckBoxContents;
-        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    } else if (qobject_cast<QRadioButton*>(button)) {
-        room = QStyle::SE_RadioButtonContents;
-        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    } else if (!qobject_cast<QPushButton*>(button)) {
-        return {};
-    }
-    return {{nameOf(button), button->text(), button->style()->subElementRect(room, &option, button),
-             flags}};
-}
-
-// Every item of a popup box, each as the closed box shows it when it is selected.
-QList<DrawnText> popupTexts(QComboBox* box)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    option.frame = box->hasFrame();
-    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                    QStyle::SC_ComboBoxEditField, box);
-    QList<DrawnText> texts;
-    for (int item = 0; item < box->count(); ++item)
-        texts.append({nameOf(box), box->itemText(item), room, Qt::AlignLeft | Qt::AlignVCenter});
-    return texts;
-}
-
-QList<DrawnText> tabTexts(QTabBar* bar)
-{
-    QList<DrawnText> texts;
-    for (int tab = 0; tab < bar->count(); ++tab) {
-        QStyleOptionTab option;
-        option.initFrom(bar);
-        option.shape = bar->shape();
-        option.rect = bar->tabRect(tab);
-        option.text = bar->tabText(tab);
-        QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-        // A tab scrolled out of the bar shows nothing.
-        room = room.intersected(bar->rect());
-        texts.append({nameOf(bar->parentWidget()), option.text, room,
-                      Qt::AlignCenter | Qt::TextShowMnemonic});
-    }
-    return texts;
-}
-
-QList<DrawnText> tileTexts(ClickableText* tile)
-{
-    if (tile->text().isEmpty() || tile->textFormat() == Qt::RichText)
-        return {};
-    const int margin = tile->margin();
-    const QRect room = tile->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const int flags = int(tile->alignment()) | (tile->wordWrap() ? Qt::TextWordWrap : 0);
-    return {{nameOf(tile), tile->text(), room, flags}};
-}
-
-// The texts of the window's tiles and buttons that are shown now and do not fit their room,
-// measured with each widget's own font.
-QStringList cutTexts(QWidget& window)
-{
-    QStringList cut;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        QList<DrawnText> texts;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts = buttonTexts(button);
-        else if (auto* box = qobject_cast<QComboBox*>(widget))
-            texts = popupTexts(box);
-        else if (auto* bar = qobject_cast<QTabBar*>(widget))
-            texts = tabTexts(bar);
-        else if (auto* tile = qobject_cast<ClickableText*>(widget))
-            texts = tileTexts(tile);
-        for (const DrawnText& drawn : std::as_const(texts)) {
-            if (drawn.text.isEmpty())
-                continue;
-            const QRect needed =
-                widget->fontMetrics().boundingRect(drawn.room, drawn.flags, drawn.text);
-            if (!drawn.room.contains(needed))
-                cut << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
-                           .arg(drawn.what, drawn.text)
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(drawn.room.width())
-                           .arg(drawn.room.height());
-        }
-    }
-    return cut;
-}
-
-} // namespace
+using CutTexts::cutOnEveryScreen;
 
 // The window at its smallest size: in both interface languages, on every tab, every settings
 // page and every panel laid over the window, each tile and button has the room to draw its
@@ -160,31 +35,7 @@ void TestSmallestWindow::everyTextFits()
     QTRY_COMPARE(window.size(), window.minimumSize());
     QVERIFY(window.width() <= 911 && window.height() <= 613);
 
-    QStringList cut;
-    const auto look = [&](const QString& view) {
-        for (const QString& text : cutTexts(window))
-            cut << view + ": " + text;
-    };
-    auto* tabs = child<QTabWidget>(window, "TabControl1");
-    auto* settings = child<QTabWidget>(window, "TabControl2");
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        look(tabs->currentWidget()->objectName());
-    }
-    tabs->setCurrentIndex(1);
-    for (int page = 0; page < settings->count(); ++page) {
-        settings->setCurrentIndex(page);
-        look(settings->currentWidget()->objectName());
-    }
-    tabs->setCurrentIndex(0);
-    for (const char* panel : {"recMemo", "recViewMain", "recActions", "recWord", "recHelp",
-                              "recAdvertisement", "recProgress"}) {
-        QWidget* shown = child<QWidget>(window, panel);
-        shown->show();
-        look(panel);
-        shown->hide();
-    }
-    cut.removeDuplicates();
+    const QStringList cut = cutOnEveryScreen(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 

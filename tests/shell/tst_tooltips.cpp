@@ -83,7 +83,7 @@ void TestTooltips::everySettingHasATip()
         }
     }
     // The four pages' popup boxes, switches, radio buttons and view buttons.
-    QCOMPARE(controls, 26);
+    QCOMPARE(controls, 27);
 }
 
 void TestTooltips::numbersShowTheirUnit_data()

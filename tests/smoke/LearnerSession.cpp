@@ -1,11 +1,11 @@
 // A short learning session in the real window, over a program folder that a learner uses, so
-// that the program itself writes every file that such use leaves there. The learner picks a
-// picture for the top half of the card screen, opens a dictionary, imports a word list of
-// another program's form, learns a card of it and closes the window, which saves at once: the
-// settings record, the picture and the two remembered folders, the dictionary rewritten in the
-// program's form with its backup and the notice of the new form for the next start, the learnt
-// list, the progress store and the learning history with its seconds. Run by the smoke tests of the
-// installed program, offscreen.
+// that the program itself writes every file that such use leaves there. The learner chooses the
+// desktop's colours for the card screen (kept at once), picks a picture for the top half of the
+// card screen, opens a dictionary, imports a word list of another program's form, learns a card
+// of it and closes the window, which saves at once: the settings record, the picture and the two
+// remembered folders, the dictionary rewritten in the program's form with its backup and the
+// notice of the new form for the next start, the learnt list, the progress store and the
+// learning history with its seconds. Run by the smoke tests of the installed program, offscreen.
 //
 //   vocadrill_learner_session <program folder> <scratch folder outside it>
 
@@ -18,11 +18,13 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +74,18 @@ void clickChild(TFormVocadrill& window, const char* name)
     expect(child->isVisible(), unseen.constData());
     expect(WindowTest::clickAt(window, WindowTest::centreOf(window, *child)) == child,
            unseen.constData());
+}
+
+// A click on the tick of the window's switch of that name, which turns it over.
+void clickSwitch(TFormVocadrill& window, const char* name)
+{
+    auto* box = WindowTest::child<QCheckBox>(window, name);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect tick = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const bool wasChecked = box->isChecked();
+    WindowTest::clickAt(window, box->mapTo(&window, tick.center()));
+    expect(box->isChecked() != wasChecked, "the switch did not turn over");
 }
 
 // A click on the header of the settings tab's page of that name.
@@ -136,6 +150,7 @@ int main(int argc, char* argv[])
     fakePicker(window.FormOpenPictureDialog(), {writePicture(scratch)});
     WindowTest::openTab(window, 1);
     openSettingsPage(window, "tbView");
+    clickSwitch(window, "SwitchSystemColours");
     clickChild(window, "Button1");
     clickChild(window, "recFromFile");
     clickChild(window, "btViewOK");
