@@ -97,6 +97,20 @@ void nextTick(const StallMeter& meter)
     OffscreenWindow::waitUntil([&] { return meter.ticks() > ticks; }, 1000);
 }
 
+// The end of a run through the window whose result came after ns: the timer's lateness counts
+// until its first tick after the replaced lines are freed.
+BenchTable::Counters afterRelease(double ns, const LongWork& work, StallMeter& meter,
+                                  const OffscreenWindow& session)
+{
+    waitFor([&work] { return !work.busy() && !work.releasing(); },
+            "the replaced lines were never freed");
+    nextTick(meter);
+    meter.stop();
+    BenchTable::Counters counters = stalls("", meter, session);
+    counters["window_ns"] = ns;
+    return counters;
+}
+
 // The window left alone with its first card: how late the timer comes of itself.
 BenchTable::Counters leftAlone()
 {
@@ -205,14 +219,7 @@ BenchTable::Counters throughWindow(BenchedWork operation)
     if (!window.execute(action))
         throw std::runtime_error("the action is disabled");
     waitFor(applied, "the result never came");
-    const double ns = double(clock.nsecsElapsed());
-    waitFor([work] { return !work->busy() && !work->releasing(); },
-            "the replaced lines were never freed");
-    nextTick(meter);
-    meter.stop();
-    BenchTable::Counters counters = stalls("", meter, session);
-    counters["window_ns"] = ns;
-    return counters;
+    return afterRelease(double(clock.nsecsElapsed()), *work, meter, session);
 }
 
 const QStringList& dictionaryLines()
@@ -321,14 +328,7 @@ BenchTable::Counters deckThroughWindow()
     QApplication::sendEvent(focus, &release);
     waitFor([&] { return store.MyDictPath != opened && store.MyDictSL.count() == deck.notes; },
             "the imported dictionary never opened");
-    const double ns = double(clock.nsecsElapsed());
-    waitFor([work] { return !work->busy() && !work->releasing(); },
-            "the replaced lines were never freed");
-    nextTick(meter);
-    meter.stop();
-    BenchTable::Counters counters = stalls("", meter, session);
-    counters["window_ns"] = ns;
-    return counters;
+    return afterRelease(double(clock.nsecsElapsed()), *work, meter, session);
 }
 
 // The floor of the package's import: its notes read from the collection with Qt's SQLite

@@ -271,10 +271,8 @@ constexpr Row addedRussianRows[] = {
      "Выученные карточки этого словаря, которые пора повторить сегодня; щёлкните, чтобы повторить"},
     {"No card of this dictionary is due for review today",
      "Сегодня в этом словаре нет карточек, которые пора повторить"},
-    {"Review: Remind shows the other side, and then means \"forgot\"; Next means \"knew it\", "
-     "Learnt \"easy\"",
-     "Повторение: «Напомнить» показывает другую сторону, а затем значит «забыл»; «Следующий» — "
-     "«помню», «Выучено» — «легко»"},
+    {"Review: Remind = forgot, Next = knew it, Learnt = easy",
+     "Повторение: Напомнить — забыл, Следующий — помню, Выучено — легко"},
     {"The review has ended", "Повторение закончено"},
     {"Reviews due, next %1 days", "Повторения на ближайшие %1 дней"},
     {"Cards due for review", "Карточек к повторению"},

@@ -98,9 +98,8 @@ void ReviewCommands::Review0Execute()
     m_parts.cbAuto.setChecked(false);
     m_parts.tabs.setCurrentWidget(&m_parts.playTab);
     m_parts.review.start();
-    m_parts.messages.MyMessage(
-        tr("Review: Remind shows the other side, and then means \"forgot\"; Next means "
-                   "\"knew it\", Learnt \"easy\""));
+    // Short enough for the message box to show it whole in either language.
+    m_parts.messages.MyMessage(tr("Review: Remind = forgot, Next = knew it, Learnt = easy"));
 }
 
 void ReviewCommands::runningChanged(bool running)

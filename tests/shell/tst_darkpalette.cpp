@@ -1,3 +1,4 @@
+#include "CutTexts.h"
 #include "WindowFixture.h"
 #include "shell/HelpScreen.h"
 #include "shell/InterfaceLanguage.h"
@@ -5,16 +6,11 @@
 #include <QAbstractItemView>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -87,24 +83,14 @@ QList<QRect> textAreas(QWidget* widget)
             return {};
         return {metrics.boundingRect(room, flags, text).intersected(room)};
     };
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement room = QStyle::SE_PushButtonContents;
-        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-        if (qobject_cast<QCheckBox*>(button)) {
-            room = QStyle::SE_CheckBoxContents;
-            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-        } else if (qobject_cast<QRadioButton*>(button)) {
-            room = QStyle::SE_RadioButtonContents;
-            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-        } else if (!qobject_cast<QPushButton*>(button)) {
-            return {};
-        }
-        return lines(button->style()->subElementRect(room, &option, button), flags,
-                     button->text());
-    }
+    const auto drawn = [&](const QList<CutTexts::DrawnText>& texts) {
+        QList<QRect> areas;
+        for (const CutTexts::DrawnText& text : texts)
+            areas += lines(text.room, text.flags, text.text);
+        return areas;
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return drawn(CutTexts::buttonTexts(button));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText)
             return label->text().isEmpty() ? QList<QRect>{} : QList<QRect>{label->contentsRect()};
@@ -122,20 +108,8 @@ QList<QRect> textAreas(QWidget* widget)
                                                         QStyle::SC_ComboBoxEditField, box);
         return lines(room, Qt::AlignLeft | Qt::AlignVCenter, box->currentText());
     }
-    if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-        QList<QRect> areas;
-        for (int tab = 0; tab < bar->count(); ++tab) {
-            QStyleOptionTab option;
-            option.initFrom(bar);
-            option.shape = bar->shape();
-            option.rect = bar->tabRect(tab);
-            option.text = bar->tabText(tab);
-            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-            areas += lines(room.intersected(bar->rect()), Qt::AlignCenter | Qt::TextShowMnemonic,
-                           option.text);
-        }
-        return areas;
-    }
+    if (auto* bar = qobject_cast<QTabBar*>(widget))
+        return drawn(CutTexts::tabTexts(bar));
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return lines(edit->contentsRect(), int(edit->alignment()), edit->text());
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))

@@ -134,7 +134,9 @@ void TestReview::reviewByKeysAndLeaveToTheDrill()
     QCOMPARE(child<QTabWidget>(window, "TabControl1")->currentIndex(), 0);
     // Automatic mode waits for the end of the review.
     QVERIFY(!child<QCheckBox>(window, "cbAuto")->isEnabled());
-    QVERIFY(message(window).startsWith("Повторение: «Напомнить» показывает другую сторону"));
+    // The hint is shown whole, not cut short by the message box.
+    QCOMPARE(child<QLabel>(window, "TextMessage")->text(),
+             QString("Повторение: Напомнить — забыл, Следующий — помню, Выучено — легко"));
     QCOMPARE(window.engine().CurrentLine(), first);
     QCOMPARE(question(window), first.section(" = ", 0, 0));
     QVERIFY(answer(window).isEmpty());
