@@ -98,8 +98,8 @@ void ReviewCommands::Review0Execute()
     m_parts.cbAuto.setChecked(false);
     m_parts.tabs.setCurrentWidget(&m_parts.playTab);
     m_parts.review.start();
-    // Short enough for the message box to show it whole in either language.
-    m_parts.messages.MyMessage(tr("Review: Remind = forgot, Next = knew it, Learnt = easy"));
+    // One short line for each answer, so that the message box shows it whole in either language.
+    m_parts.messages.MyMessage(tr("Remind: forgot\nNext: knew it\nLearnt: easy"));
 }
 
 void ReviewCommands::runningChanged(bool running)

@@ -136,7 +136,7 @@ void TestReview::reviewByKeysAndLeaveToTheDrill()
     QVERIFY(!child<QCheckBox>(window, "cbAuto")->isEnabled());
     // The hint is shown whole, not cut short by the message box.
     QCOMPARE(child<QLabel>(window, "TextMessage")->text(),
-             QString("Повторение: Напомнить — забыл, Следующий — помню, Выучено — легко"));
+             QString("Напомнить: забыл\nСледующий: помню\nВыучено: легко"));
     QCOMPARE(window.engine().CurrentLine(), first);
     QCOMPARE(question(window), first.section(" = ", 0, 0));
     QVERIFY(answer(window).isEmpty());
