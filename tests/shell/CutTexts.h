@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
+
 // The texts of the window's tiles, buttons, lists and tabs that do not fit the room their
 // widgets give them.
 namespace CutTexts {
@@ -129,15 +131,10 @@ inline QStringList cutTexts(QWidget& window)
     return cut;
 }
 
-// The cut texts of every tab, every settings page and every panel laid over the window, each
-// named after the screen that shows it.
-inline QStringList cutOnEveryScreen(QWidget& window)
+// Shows every tab and every settings page in turn, calls look with the name of each, and ends
+// on the card tab.
+inline void onEveryPage(QWidget& window, const std::function<void(const QString&)>& look)
 {
-    QStringList cut;
-    const auto look = [&](const QString& view) {
-        for (const QString& text : cutTexts(window))
-            cut << view + ": " + text;
-    };
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
     auto* settings = window.findChild<QTabWidget*>(QStringLiteral("TabControl2"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -150,6 +147,18 @@ inline QStringList cutOnEveryScreen(QWidget& window)
         look(settings->currentWidget()->objectName());
     }
     tabs->setCurrentIndex(0);
+}
+
+// The cut texts of every tab, every settings page and every panel laid over the window, each
+// named after the screen that shows it.
+inline QStringList cutOnEveryScreen(QWidget& window)
+{
+    QStringList cut;
+    const auto look = [&](const QString& view) {
+        for (const QString& text : cutTexts(window))
+            cut << view + ": " + text;
+    };
+    onEveryPage(window, look);
     for (const char* panel : {"recMemo", "recViewMain", "recActions", "recWord", "recHelp",
                               "recAdvertisement", "recProgress"}) {
         auto* shown = window.findChild<QWidget*>(QLatin1String(panel));

@@ -248,20 +248,9 @@ void TestDarkPalette::everyTextReads()
         QApplication::processEvents();
         faint += faintTexts(window, screen);
     };
-    auto* tabs = child<QTabWidget>(window, "TabControl1");
-    auto* settings = child<QTabWidget>(window, "TabControl2");
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        look(tabs->currentWidget()->objectName());
-    }
-    tabs->setCurrentIndex(1);
-    for (int page = 0; page < settings->count(); ++page) {
-        settings->setCurrentIndex(page);
-        look(settings->currentWidget()->objectName());
-    }
+    CutTexts::onEveryPage(window, look);
 
     // The panels laid over the window, each opened by its command.
-    tabs->setCurrentIndex(0);
     const auto panel = [&](const char* name, Operation open) {
         QVERIFY(window.execute(open));
         auto* shown = child<QWidget>(window, name);
