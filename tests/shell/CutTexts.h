@@ -54,15 +54,21 @@ inline QList<DrawnText> buttonTexts(QAbstractButton* button)
              flags}};
 }
 
-// Every item of a popup box, each as the closed box shows it when it is selected.
-inline QList<DrawnText> popupTexts(QComboBox* box)
+// The room a closed popup box gives the text of its selected item.
+inline QRect popupTextRoom(QComboBox* box)
 {
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
     option.frame = box->hasFrame();
-    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                    QStyle::SC_ComboBoxEditField, box);
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                        QStyle::SC_ComboBoxEditField, box);
+}
+
+// Every item of a popup box, each as the closed box shows it when it is selected.
+inline QList<DrawnText> popupTexts(QComboBox* box)
+{
+    const QRect room = popupTextRoom(box);
     QList<DrawnText> texts;
     for (int item = 0; item < box->count(); ++item)
         texts.append({nameOf(box), box->itemText(item), room, Qt::AlignLeft | Qt::AlignVCenter});

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -99,15 +98,9 @@ QList<QRect> textAreas(QWidget* widget)
                      int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
                      label->text());
     }
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = box->isEditable();
-        option.frame = box->hasFrame();
-        const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, box);
-        return lines(room, Qt::AlignLeft | Qt::AlignVCenter, box->currentText());
-    }
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return lines(CutTexts::popupTextRoom(box), Qt::AlignLeft | Qt::AlignVCenter,
+                     box->currentText());
     if (auto* bar = qobject_cast<QTabBar*>(widget))
         return drawn(CutTexts::tabTexts(bar));
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
